@@ -1,0 +1,5 @@
+list(APPEND VELORA_CORE_SOURCES
+)
+list(APPEND VELORA_UI_SOURCES
+    shell/startup.cpp
+)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The one seam through which the program asks the user anything. The real program installs QtDialogs;
+// tests install a scripted double. Logic code never includes a widget header to ask a question.
+
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct FileRequest {
+    QString title;
+    QString filter;          // "Description|pattern|Description|pattern", as the filter lists are written
+    int filterIndex = 1;     // 1-based entry of filter selected first
+    QString initialFolder;
+    QString defaultSuffix;   // without the dot
+    QString fileName;        // proposed name
+    bool mustExist = false;
+    bool confirmOverwrite = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Title "" means the application title.
+    MsgAnswer message(const QString &text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
+                      MsgAnswer defaultAnswer = MsgAnswer::Ok, const QString &title = QString());
+    void error(const QString &text, const QString &title = QString());
+    // "Routine : number description", the form every routine that catches an error reports it in.
+    void routineError(const QString &routine, int number, const QString &description);
+    MsgAnswer askYesNo(const QString &text, MsgAnswer defaultAnswer = MsgAnswer::No);
+    MsgAnswer askYesNoCancel(const QString &text, MsgAnswer defaultAnswer = MsgAnswer::Cancel);
+
+    // nullopt when cancelled.
+    std::optional<QString> input(const QString &prompt, const QString &title = QString(),
+                                 const QString &defaultText = QString());
+    // "" when cancelled.
+    QString openFile(const FileRequest &request);
+    QString saveFile(const FileRequest &request);
+
+    static QString applicationTitle();
+
+protected:
+    virtual MsgAnswer showMessage(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
+                                  MsgAnswer defaultAnswer) = 0;
+    virtual std::optional<QString> showInput(const QString &title, const QString &prompt,
+                                             const QString &defaultText) = 0;
+    virtual QString showOpenFile(const FileRequest &request) = 0;
+    virtual QString showSaveFile(const FileRequest &request) = 0;
+};
+
+// The installed implementation; never null once the program or a test has set one.
+Dialogs &dialogs();
+// Installs d (not owned) and returns the one it replaces.
+Dialogs *setDialogs(Dialogs *d);
+
+QString iconName(MsgIcon icon);
+QString answerName(MsgAnswer answer);
+// Splits "Desc|pat|Desc|pat" into ("Desc (pat)" style) pairs: first = description, second = pattern.
+QList<QPair<QString, QString>> splitFilter(const QString &filter);

@@ -1,0 +1,3 @@
+#include "support/messagelog.h"
+
+Q_LOGGING_CATEGORY(lcMessages, "velora.messages", QtWarningMsg)

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velora needs (when missing), then configures and builds into build/.
+# Shared by run.sh and test.sh so both commands leave the same tree behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev qt6-image-formats-plugins
+qtkeychain-qt6-dev libcurl4-openssl-dev"
+TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
+libsecret-tools xvfb xauth hyperfine time"
+
+wanted="$BUILD_PACKAGES"
+[ "${1:-}" = "--with-tests" ] && wanted="$wanted $TEST_PACKAGES"
+
+missing=""
+for p in $wanted; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${VELORA_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build build -j "$(nproc)"
