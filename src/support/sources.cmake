@@ -2,6 +2,7 @@ list(APPEND VELORA_CORE_SOURCES
     support/messagelog.cpp
     support/dialogs.cpp
     support/textcodec.cpp
+    support/textfile.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     support/qtdialogs.cpp
