@@ -1,4 +1,12 @@
 list(APPEND VELORA_CORE_SOURCES
+    shell/commandline.cpp
+    shell/cutilfncs.cpp
+    shell/fileassociation.cpp
+    shell/inifile.cpp
+    shell/programfolder.cpp
+    shell/recientes.cpp
+    shell/singleinstance.cpp
+    shell/startupcheck.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     shell/startup.cpp

@@ -1,0 +1,5 @@
+list(APPEND VELORA_CORE_SOURCES
+    documents/documentset.cpp
+    documents/wordlists.cpp
+)
+

@@ -1,0 +1,138 @@
+#include "shell/cutilfncs.h"
+#include "support/scripteddialogs.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+class tst_SingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void secondStartIsRefused();
+    void refusalMessages_data();
+    void refusalMessages();
+    void handOverReachesTheFirstInstance_data();
+    void handOverReachesTheFirstInstance();
+    void lockOfADeadProcessIsTakenOver();
+    void unusableFolderRunsUnguarded();
+    void releasedLockCanBeTakenAgain();
+};
+
+void tst_SingleInstance::secondStartIsRefused()
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    QCOMPARE(first.acquire(), SingleInstance::Outcome::Owner);
+    SingleInstance second(dir.path());
+    QCOMPARE(second.acquire(), SingleInstance::Outcome::AlreadyRunning);
+}
+
+void tst_SingleInstance::refusalMessages_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList refused{"Only one instance the Velora! is valid."};
+    QTest::newRow("no path") << QString() << refused;
+    QTest::newRow("file handed over quietly") << QStringLiteral("/tmp/x.js") << QStringList();
+    QTest::newRow("project handed over quietly") << QStringLiteral("/tmp/x.jsm") << QStringList();
+    QTest::newRow("unknown kind refused") << QStringLiteral("/tmp/x.html") << refused;
+}
+
+void tst_SingleInstance::refusalMessages()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QStringList, messages);
+    QTemporaryDir dir;
+    CUtilFncs first(dir.path());
+    QVERIFY(first.CheckAndCreateMutex());
+    ScriptedDialogs answers;
+    CUtilFncs second(dir.path());
+    QVERIFY(!second.CheckAndCreateMutex(commandLine));
+    QCOMPARE(answers.texts(), messages);
+    if (!messages.isEmpty())
+        QCOMPARE(answers.asked.first().icon, MsgIcon::Critical);
+}
+
+void tst_SingleInstance::handOverReachesTheFirstInstance_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("received");
+    QTest::newRow("path") << QStringLiteral("/home/u/my site/a.js") << QStringLiteral("/home/u/my site/a.js");
+    QTest::newRow("non-ascii path") << QStringLiteral("/tmp/año/ü.js") << QStringLiteral("/tmp/año/ü.js");
+    QTest::newRow("nothing to open: just come forward") << QString() << QString();
+    QTest::newRow("unknown kind: just come forward") << QStringLiteral("/tmp/a.txt") << QString();
+}
+
+void tst_SingleInstance::handOverReachesTheFirstInstance()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, received);
+    QTemporaryDir dir;
+    CUtilFncs first(dir.path());
+    QVERIFY(first.CheckAndCreateMutex());
+    QSignalSpy spy(&first.instance(), &SingleInstance::activationRequested);
+
+    // The second start blocks on its socket as a separate process would, so it runs on a thread of its own.
+    ScriptedDialogs answers;
+    CUtilFncs second(dir.path());
+    QVERIFY(!second.CheckAndCreateMutex(commandLine));
+    std::unique_ptr<QThread> later(QThread::create([&] { second.ActivarApp(commandLine); }));
+    later->start();
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.first().first().toString(), received);
+    QVERIFY(later->wait(5000));
+}
+
+void tst_SingleInstance::lockOfADeadProcessIsTakenOver()
+{
+    QTemporaryDir dir;
+    QProcess dead;
+    dead.start(QStringLiteral("true"));
+    QVERIFY(dead.waitForStarted());
+    const qint64 pid = dead.processId();
+    QVERIFY(dead.waitForFinished());
+    SingleInstance probe(dir.path());
+    QFile lock(probe.lockPath());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    // The lock file a crashed owner leaves behind: its pid, program name and host.
+    lock.write(QByteArray::number(pid) + "\nvelora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+
+    CUtilFncs next(dir.path());
+    ScriptedDialogs answers;
+    QVERIFY(next.CheckAndCreateMutex());
+    QVERIFY(answers.asked.isEmpty());
+}
+
+void tst_SingleInstance::unusableFolderRunsUnguarded()
+{
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral("file"));
+    QFile f(notAFolder);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    ScriptedDialogs answers;
+    CUtilFncs util(notAFolder + QStringLiteral("/sub"));
+    QVERIFY(util.CheckAndCreateMutex());
+    QCOMPARE(answers.texts(),
+             QStringList{"The mechanism to ensure only one instance of this app has failed for unknown reasons."});
+    QCOMPARE(answers.asked.first().title, QStringLiteral("Error"));
+}
+
+void tst_SingleInstance::releasedLockCanBeTakenAgain()
+{
+    QTemporaryDir dir;
+    CUtilFncs first(dir.path());
+    QVERIFY(first.CheckAndCreateMutex());
+    first.MutexCleanUp();
+    CUtilFncs second(dir.path());
+    ScriptedDialogs answers;
+    QVERIFY(second.CheckAndCreateMutex());
+    QVERIFY(answers.asked.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_SingleInstance)
+#include "tst_singleinstance.moc"
