@@ -9,5 +9,9 @@ list(APPEND VELORA_CORE_SOURCES
     shell/startupcheck.cpp
 )
 list(APPEND VELORA_UI_SOURCES
+    shell/codeeditor.cpp
+    shell/editorappearance.cpp
+    shell/editorcommands.cpp
+    shell/javascriptlexer.cpp
     shell/startup.cpp
 )
