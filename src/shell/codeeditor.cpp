@@ -1,6 +1,7 @@
 #include "shell/codeeditor.h"
 
 #include "shell/editorcommands.h"
+#include "shell/editortips.h"
 #include "shell/javascriptlexer.h"
 #include "support/textfile.h"
 
@@ -130,6 +131,7 @@ bool CodeEditor::LoadFile(const QString &path)
             SendScintilla(SCI_SETMODEVENTMASK, 0UL);
             SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
             SendScintilla(SCI_CLEARALL);
+            SendScintilla(SCI_MARKERDELETEALL, -1);   // bookmarks, dividers and the highlight of the old text
             SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(QFileInfo(path).size() + 1));
         } else {
             SendScintilla(SCI_CLEARALL);
@@ -249,11 +251,17 @@ QString CodeEditor::GetLine(int line) const
 {
     if (line < 0 || line >= GetLineCount())
         return QString();
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
-    const auto *data = static_cast<const char *>(
-        reinterpret_cast<void *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)));
-    return QString::fromUtf8(data, end - start);
+    return QString::fromUtf8(
+        textRange(SendScintilla(SCI_POSITIONFROMLINE, line), SendScintilla(SCI_GETLINEENDPOSITION, line)));
+}
+
+QByteArray CodeEditor::textRange(long start, long end) const
+{
+    if (end <= start)
+        return QByteArray();
+    const auto *data =
+        static_cast<const char *>(reinterpret_cast<void *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)));
+    return QByteArray(data, end - start);
 }
 
 void CodeEditor::DeleteLine(int line)
@@ -369,11 +377,7 @@ QString CodeEditor::GetCurrentWord() const
         start = SendScintilla(SCI_WORDSTARTPOSITION, before, 1L);
         end = SendScintilla(SCI_WORDENDPOSITION, before, 1L);
     }
-    if (start == end)
-        return QString();
-    const auto *data =
-        static_cast<const char *>(reinterpret_cast<void *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start)));
-    return QString::fromUtf8(data, end - start);
+    return QString::fromUtf8(textRange(start, end));
 }
 
 int CodeEditor::GetCurrentWordLength() const
@@ -529,17 +533,17 @@ void CodeEditor::onUpdateUi(int updated)
     if (updated & SC_UPDATE_SELECTION)
         emit selectionMoved(m_index);
     if ((updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT)) && SendScintilla(SCI_CALLTIPACTIVE))
-        EditorCommands::updateCallTip(*this);
+        EditorTips::updateCallTip(*this);
 }
 
 void CodeEditor::onUserListSelection(const char *text, int id)
 {
-    EditorCommands::wordChosen(*this, id, QString::fromUtf8(text));
+    EditorTips::wordChosen(*this, id, QString::fromUtf8(text));
 }
 
 void CodeEditor::onCallTipClick(int direction)
 {
-    EditorCommands::stepCallTip(*this, direction);
+    EditorTips::stepCallTip(*this, direction);
 }
 
 // --- Appearance ---------------------------------------------------------------------------------------

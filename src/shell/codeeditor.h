@@ -131,6 +131,8 @@ public:
     // Byte positions of the control for line/column pairs, clamped to the line, and back.
     long positionOf(int line, int column) const;
     EditorPosition positionAt(long position) const;
+    // The UTF-8 text between two byte positions.
+    QByteArray textRange(long start, long end) const;
 
 signals:
     void selectionMoved(int index);
@@ -148,7 +150,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend class EditorCommands;
+    friend class EditorTips;
 
     void applyLanguage();
     void onUpdateUi(int updated);

@@ -1,6 +1,8 @@
 #include "shell/editorcommands.h"
 
 #include "shell/codeeditor.h"
+#include "shell/editorsearch.h"
+#include "shell/editortips.h"
 #include "support/dialogs.h"
 
 #include <Qsci/qscilexercpp.h>
@@ -14,7 +16,6 @@ namespace {
 using Sci = QsciScintillaBase;
 
 struct SharedState {
-    QString lastSearch;
     QPointer<QsciMacro> recording;
     std::array<QString, EditorCommands::MacroSlotCount> macros;
     int nextSlot = 0;
@@ -26,21 +27,11 @@ SharedState &shared()
     return state;
 }
 
-constexpr int kListId = 1;
-constexpr char kListSeparator = '\x04';
-
 // --- Small helpers over the control -------------------------------------------------------------------
 
 long send(CodeEditor &e, unsigned msg, unsigned long w = 0, long l = 0)
 {
     return e.SendScintilla(msg, w, l);
-}
-
-QByteArray rangeText(CodeEditor &e, long start, long end)
-{
-    const auto *data =
-        static_cast<const char *>(reinterpret_cast<void *>(e.SendScintilla(Sci::SCI_GETRANGEPOINTER, start, end - start)));
-    return QByteArray(data, end - start);
 }
 
 void replaceRange(CodeEditor &e, long start, long end, const QByteArray &bytes)
@@ -65,32 +56,6 @@ std::pair<int, int> selectedLines(CodeEditor &e)
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-long searchIn(CodeEditor &e, const QByteArray &what, long from, long to, int flags)
-{
-    e.SendScintilla(Sci::SCI_SETSEARCHFLAGS, flags);
-    e.SendScintilla(Sci::SCI_SETTARGETRANGE, from, to);
-    return e.SendScintilla(Sci::SCI_SEARCHINTARGET, uintptr_t(what.size()), what.constData());
-}
-
-// Selects the next (or previous) occurrence after (before) the selection, going round the end of the text.
-bool find(CodeEditor &e, const QString &text, bool forward, int flags)
-{
-    const QByteArray what = text.toUtf8();
-    if (what.isEmpty())
-        return false;
-    const long length = send(e, Sci::SCI_GETLENGTH);
-    const long start = send(e, Sci::SCI_GETSELECTIONSTART);
-    const long end = send(e, Sci::SCI_GETSELECTIONEND);
-    long found = forward ? searchIn(e, what, end, length, flags) : searchIn(e, what, start, 0, flags);
-    if (found < 0)
-        found = forward ? searchIn(e, what, 0, end, flags) : searchIn(e, what, length, start, flags);
-    if (found < 0)
-        return false;
-    const long foundEnd = send(e, Sci::SCI_GETTARGETEND);
-    e.SendScintilla(Sci::SCI_SETSEL, found, foundEnd);
-    return true;
 }
 
 // --- Commands made of several steps -------------------------------------------------------------------
@@ -127,7 +92,7 @@ void deleteBlankLines(CodeEditor &e, bool)
     for (int line = last; line >= first; --line) {
         const long start = send(e, Sci::SCI_POSITIONFROMLINE, line);
         const long end = send(e, Sci::SCI_GETLINEENDPOSITION, line);
-        const QByteArray text = rangeText(e, start, end);
+        const QByteArray text = e.textRange(start, end);
         if (!std::all_of(text.begin(), text.end(), isBlank))
             continue;
         // The last line owns no line break; taking the one before it would change how the file ends.
@@ -226,16 +191,6 @@ void gotoBookmark(CodeEditor &e, bool forward)
     }
 }
 
-void nextBookmark(CodeEditor &e, bool)
-{
-    gotoBookmark(e, true);
-}
-
-void previousBookmark(CodeEditor &e, bool)
-{
-    gotoBookmark(e, false);
-}
-
 void clearBookmarks(CodeEditor &e, bool)
 {
     send(e, Sci::SCI_MARKERDELETEALL, EditorAppearance::BookmarkMarker);
@@ -249,7 +204,7 @@ void capitalize(CodeEditor &e, bool)
     const long end = std::max(anchor, caret);
     if (start == end)
         return;
-    QString text = QString::fromUtf8(rangeText(e, start, end));
+    QString text = QString::fromUtf8(e.textRange(start, end));
     bool inWord = false;
     for (QChar &c : text) {
         if (c.isLetterOrNumber()) {
@@ -284,91 +239,10 @@ void shiftBlock(CodeEditor &e, bool right)
     }
 }
 
-void unindentBlock(CodeEditor &e, bool)
-{
-    shiftBlock(e, false);
-}
-
-void indentBlock(CodeEditor &e, bool)
-{
-    shiftBlock(e, true);
-}
-
 void insertLine(CodeEditor &e, bool)
 {
     send(e, Sci::SCI_LINEEND);
     send(e, Sci::SCI_NEWLINE);
-}
-
-QString selectedOrLastSearch(CodeEditor &e)
-{
-    const long start = send(e, Sci::SCI_GETSELECTIONSTART);
-    const long end = send(e, Sci::SCI_GETSELECTIONEND);
-    const QString selected = QString::fromUtf8(rangeText(e, start, end));
-    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) && !selected.contains(QLatin1Char('\r')))
-        return selected;
-    return shared().lastSearch;
-}
-
-void search(CodeEditor &e, bool)
-{
-    const std::optional<QString> what =
-        dialogs().input(QStringLiteral("Search for:"), QStringLiteral("Search"), selectedOrLastSearch(e));
-    if (!what || what->isEmpty())
-        return;
-    shared().lastSearch = *what;
-    find(e, *what, true, Sci::SCFIND_MATCHCASE);
-}
-
-void replace(CodeEditor &e, bool)
-{
-    const std::optional<QString> what =
-        dialogs().input(QStringLiteral("Search for:"), QStringLiteral("Replace"), selectedOrLastSearch(e));
-    if (!what || what->isEmpty())
-        return;
-    const std::optional<QString> with = dialogs().input(QStringLiteral("Replace with:"), QStringLiteral("Replace"));
-    if (!with)
-        return;
-    shared().lastSearch = *what;
-    const QByteArray from = what->toUtf8();
-    const QByteArray to = with->toUtf8();
-    long position = 0;
-    while (searchIn(e, from, position, send(e, Sci::SCI_GETLENGTH), Sci::SCFIND_MATCHCASE) >= 0) {
-        e.SendScintilla(Sci::SCI_REPLACETARGET, uintptr_t(to.size()), to.constData());
-        position = send(e, Sci::SCI_GETTARGETEND);
-    }
-}
-
-void searchNext(CodeEditor &e, bool)
-{
-    find(e, shared().lastSearch, true, Sci::SCFIND_MATCHCASE);
-}
-
-void searchPrevious(CodeEditor &e, bool)
-{
-    find(e, shared().lastSearch, false, Sci::SCFIND_MATCHCASE);
-}
-
-void searchWord(CodeEditor &e, bool forward)
-{
-    const long caret = send(e, Sci::SCI_GETCURRENTPOS);
-    const long start = send(e, Sci::SCI_WORDSTARTPOSITION, caret, 1);
-    const long end = send(e, Sci::SCI_WORDENDPOSITION, caret, 1);
-    if (start == end)
-        return;
-    // Searching starts after (before) the word itself, not after a selection elsewhere.
-    e.SendScintilla(Sci::SCI_SETSEL, start, end);
-    find(e, QString::fromUtf8(rangeText(e, start, end)), forward, Sci::SCFIND_MATCHCASE | Sci::SCFIND_WHOLEWORD);
-}
-
-void searchNextWord(CodeEditor &e, bool)
-{
-    searchWord(e, true);
-}
-
-void searchPreviousWord(CodeEditor &e, bool)
-{
-    searchWord(e, false);
 }
 
 void recordMacro(CodeEditor &e, bool)
@@ -425,21 +299,21 @@ const Command kCommands[] = {
     {185, 0, toggleWhiteSpace},
     {166, 0, matchBrace},
     {204, 0, toggleBookmark},
-    {206, 0, nextBookmark},
-    {205, 0, previousBookmark},
+    {206, 0, [](CodeEditor &e, bool) { gotoBookmark(e, true); }},
+    {205, 0, [](CodeEditor &e, bool) { gotoBookmark(e, false); }},
     {207, 0, clearBookmarks},
     {125, Sci::SCI_UPPERCASE, nullptr},
     {147, Sci::SCI_LOWERCASE, nullptr},
     {113, 0, capitalize},
-    {127, 0, unindentBlock},
-    {163, 0, indentBlock},
+    {127, 0, [](CodeEditor &e, bool) { shiftBlock(e, false); }},
+    {163, 0, [](CodeEditor &e, bool) { shiftBlock(e, true); }},
     {212, 0, insertLine},
-    {178, 0, search},
-    {169, 0, replace},
-    {176, 0, searchNext},
-    {174, 0, searchPrevious},
-    {175, 0, searchNextWord},
-    {173, 0, searchPreviousWord},
+    {178, 0, [](CodeEditor &e, bool) { EditorSearch::search(e); }},
+    {169, 0, [](CodeEditor &e, bool) { EditorSearch::replace(e); }},
+    {176, 0, [](CodeEditor &e, bool) { EditorSearch::findAgain(e, true); }},
+    {174, 0, [](CodeEditor &e, bool) { EditorSearch::findAgain(e, false); }},
+    {175, 0, [](CodeEditor &e, bool) { EditorSearch::findWord(e, true); }},
+    {173, 0, [](CodeEditor &e, bool) { EditorSearch::findWord(e, false); }},
     {213, 0, recordMacro},
 };
 
@@ -447,54 +321,16 @@ constexpr int kRecordMacro = 213;
 constexpr int kShowList = 242;
 constexpr int kShowTip = 243;
 
-// The byte range of argument n (0-based) inside the parentheses of a signature, or {-1, -1}.
-std::pair<qsizetype, qsizetype> argumentRange(const QByteArray &signature, int n)
-{
-    qsizetype start = signature.indexOf('(');
-    if (start < 0 || n < 0)
-        return {-1, -1};
-    ++start;
-    int argument = 0;
-    int depth = 0;
-    for (qsizetype i = start; i <= signature.size(); ++i) {
-        const char c = i < signature.size() ? signature.at(i) : ')';
-        if (c == '(' || c == '[') {
-            ++depth;
-        } else if ((c == ')' || c == ']') && depth > 0) {
-            --depth;
-        } else if ((c == ',' && depth == 0) || c == ')') {
-            if (argument == n) {
-                while (start < i && signature.at(start) == ' ')
-                    ++start;
-                return start < i ? std::pair{start, i} : std::pair<qsizetype, qsizetype>{-1, -1};
-            }
-            if (c == ')')
-                break;
-            ++argument;
-            start = i + 1;
-        }
-    }
-    return {-1, -1};
-}
-
 } // namespace
 
 bool EditorCommands::run(CodeEditor &editor, int number, bool argument)
 {
     if (number == kShowList) {
-        EditorLanguageHandler *handler = editor.languageHandler();
-        QStringList items;
-        if (!handler || !handler->wordListWanted(editor, items) || items.isEmpty())
-            return true;
-        editor.SendScintilla(Sci::SCI_AUTOCSETSEPARATOR, kListSeparator);
-        // The handler's order is kept on screen; the control still finds typed prefixes in it.
-        editor.SendScintilla(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_CUSTOM);
-        const QByteArray list = items.join(QLatin1Char(kListSeparator)).toUtf8();
-        editor.SendScintilla(Sci::SCI_USERLISTSHOW, uintptr_t(kListId), list.constData());
+        EditorTips::showWordList(editor);
         return true;
     }
     if (number == kShowTip) {
-        showCallTip(editor);
+        EditorTips::showCallTip(editor);
         return true;
     }
     if (number > kRecordMacro && number <= kRecordMacro + MacroSlotCount) {
@@ -518,102 +354,6 @@ bool EditorCommands::run(CodeEditor &editor, int number, bool argument)
     return false;
 }
 
-void EditorCommands::wordChosen(CodeEditor &editor, int listId, const QString &text)
-{
-    EditorLanguageHandler *handler = editor.languageHandler();
-    if (listId != kListId || !handler || !handler->wordListChosen(editor, text))
-        return;
-    const long caret = editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long start = editor.SendScintilla(Sci::SCI_WORDSTARTPOSITION, caret, 1L);
-    editor.SendScintilla(Sci::SCI_SETSEL, start, caret);
-    editor.ReplaceSelection(text);
-}
-
-void EditorCommands::showCallTip(CodeEditor &editor)
-{
-    EditorLanguageHandler *handler = editor.languageHandler();
-    if (!handler || handler->tipWanted(editor) == 0)
-        return;
-    CallTip tip;
-    const EditorPosition caret = editor.positionAt(editor.SendScintilla(Sci::SCI_GETCURRENTPOS));
-    tip.startLine = caret.line;
-    tip.startColumn = caret.column;
-    tip.font = editor.editorFont();
-    handler->tipStarting(editor, tip);
-    editor.m_tip = tip;
-    if (tip.visible && !tip.text.isEmpty())
-        drawCallTip(editor);
-}
-
-void EditorCommands::drawCallTip(CodeEditor &editor)
-{
-    const CallTip &tip = editor.m_tip;
-    QByteArray arrows;
-    if (tip.functionCount > 0) {
-        if (tip.currentFunction > 0)
-            arrows.append('\001');
-        if (tip.currentFunction < tip.functionCount)
-            arrows.append('\002');
-    }
-    const QByteArray text = tip.text.toUtf8();
-    const QByteArray shown = arrows + text;
-
-    editor.SendScintilla(Sci::SCI_STYLESETFONT, Sci::STYLE_CALLTIP, tip.font.family().toUtf8().constData());
-    editor.SendScintilla(Sci::SCI_STYLESETSIZE, Sci::STYLE_CALLTIP, std::max(1, tip.font.pointSize()));
-    editor.SendScintilla(Sci::SCI_STYLESETITALIC, Sci::STYLE_CALLTIP, tip.font.italic());
-    editor.SendScintilla(Sci::SCI_STYLESETBOLD, Sci::STYLE_CALLTIP, tip.font.bold());
-    editor.SendScintilla(Sci::SCI_CALLTIPUSESTYLE, 0UL);
-    editor.SendScintilla(Sci::SCI_CALLTIPSHOW, editor.positionOf(tip.startLine, tip.startColumn), shown.constData());
-    const auto [from, to] = argumentRange(text, tip.highlightedArgument);
-    if (from >= 0)
-        editor.SendScintilla(Sci::SCI_CALLTIPSETHLT, arrows.size() + from, arrows.size() + to);
-}
-
-void EditorCommands::updateCallTip(CodeEditor &editor)
-{
-    EditorLanguageHandler *handler = editor.languageHandler();
-    if (!handler) {
-        editor.SendScintilla(Sci::SCI_CALLTIPCANCEL);
-        return;
-    }
-    const CallTip before = editor.m_tip;
-    handler->tipUpdate(editor, editor.m_tip);
-    const CallTip &after = editor.m_tip;
-    if (!after.visible || after.text.isEmpty()) {
-        editor.SendScintilla(Sci::SCI_CALLTIPCANCEL);
-        return;
-    }
-    if (after.text != before.text || after.highlightedArgument != before.highlightedArgument
-        || after.currentFunction != before.currentFunction || after.functionCount != before.functionCount)
-        drawCallTip(editor);
-}
-
-void EditorCommands::stepCallTip(CodeEditor &editor, int direction)
-{
-    CallTip &tip = editor.m_tip;
-    const int step = direction == 1 ? -1 : direction == 2 ? 1 : 0;
-    const int wanted = tip.currentFunction + step;
-    if (step == 0 || wanted < 0 || wanted > tip.functionCount)
-        return;
-    tip.currentFunction = wanted;
-    if (EditorLanguageHandler *handler = editor.languageHandler())
-        handler->tipUpdate(editor, tip);
-    if (tip.visible && !tip.text.isEmpty())
-        drawCallTip(editor);
-    else
-        editor.SendScintilla(Sci::SCI_CALLTIPCANCEL);
-}
-
-QString EditorCommands::lastSearchText()
-{
-    return shared().lastSearch;
-}
-
-void EditorCommands::setLastSearchText(const QString &text)
-{
-    shared().lastSearch = text;
-}
-
 bool EditorCommands::isRecording()
 {
     return !shared().recording.isNull();
@@ -631,4 +371,5 @@ void EditorCommands::resetSharedState()
     SharedState &s = shared();
     delete s.recording.data();
     s = SharedState();
+    EditorSearch::setLastSearchText(QString());
 }

@@ -12,6 +12,8 @@ list(APPEND VELORA_UI_SOURCES
     shell/codeeditor.cpp
     shell/editorappearance.cpp
     shell/editorcommands.cpp
+    shell/editorsearch.cpp
+    shell/editortips.cpp
     shell/javascriptlexer.cpp
     shell/startup.cpp
 )

@@ -1,5 +1,6 @@
 #include "shell/codeeditor.h"
 #include "shell/editorcommands.h"
+#include "shell/editorsearch.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 
@@ -692,7 +693,7 @@ void tst_CodeEditor::searchAndReplace()
     QCOMPARE(other.GetSel(), (EditorRange{0, 9, 0, 12}));
     other.ExecuteCommand(173);
     QCOMPARE(other.GetSel(), (EditorRange{0, 0, 0, 3}));
-    QCOMPARE(EditorCommands::lastSearchText(), QStringLiteral("foo"));
+    QCOMPARE(EditorSearch::lastSearchText(), QStringLiteral("foo"));
 
     dialogs.answerInput(QStringLiteral("foo"));
     dialogs.answerInput(QStringLiteral("food"));
