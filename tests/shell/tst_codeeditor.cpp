@@ -123,6 +123,9 @@ private slots:
     void enterTypesTheDocumentsLineBreak_data();
     void enterTypesTheDocumentsLineBreak();
     void textOperations();
+    void windows1252DocumentThatGainsCjkSavesAsUtf8();
+    void clipboard();
+    void viewLines();
     void linesAndPositions_data();
     void linesAndPositions();
     void currentWordAndTokenKind_data();
@@ -319,6 +322,67 @@ void tst_CodeEditor::textOperations()
     QCOMPARE(editor.GetSel(), (EditorRange{0, 0, 0, 2}));
 }
 
+void tst_CodeEditor::windows1252DocumentThatGainsCjkSavesAsUtf8()
+{
+    QTemporaryDir dir;
+    CodeEditor editor(1);
+    QVERIFY(editor.LoadFile(testData(QStringLiteral("text_cp1252_crlf.js"))));
+    QCOMPARE(editor.encoding().charset, TextEncoding::Charset::Windows1252);
+    QVERIFY(editor.GetLine(0).startsWith(QStringLiteral("// € euro")));
+
+    // Still representable: saved back in its own charset.
+    QVERIFY(editor.SaveFile(tempPath(dir, "same.js")));
+    QCOMPARE(readAll(tempPath(dir, "same.js")), readAll(testData(QStringLiteral("text_cp1252_crlf.js"))));
+
+    editor.InsertText(QStringLiteral("中"), editor.MakePosition(0, 2));
+    QVERIFY(editor.SaveFile(tempPath(dir, "cjk.js")));
+    QCOMPARE(editor.encoding().charset, TextEncoding::Charset::Utf8);
+    QCOMPARE(QString::fromUtf8(readAll(tempPath(dir, "cjk.js"))), editor.GetText());
+}
+
+void tst_CodeEditor::clipboard()
+{
+    CodeEditor editor(1);
+    setMarked(editor, QStringLiteral("ab|c"));
+    QVERIFY(!editor.CanCut());
+    QVERIFY(!editor.CanCopy());
+    setMarked(editor, QStringLiteral("^ab|c"));
+    QVERIFY(editor.CanCut());
+    QVERIFY(editor.CanCopy());
+    editor.Copy();
+    QVERIFY(editor.CanPaste());
+    editor.SetCaret(0, 3);
+    editor.Paste();
+    QCOMPARE(marked(editor), QStringLiteral("abcab|"));
+    editor.SetSelection({0, 0, 0, 1});
+    editor.Cut();
+    QCOMPARE(marked(editor), QStringLiteral("|bcab"));
+    editor.setReadOnly(true);
+    QVERIFY(!editor.CanPaste());
+}
+
+void tst_CodeEditor::viewLines()
+{
+    CodeEditor editor(1);
+    editor.resize(400, 300);
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QString::number(i);
+    editor.SetText(lines.join(QLatin1Char('\n')));
+    const int visible = editor.GetVisibleLineCount();
+    const int lineHeight = int(editor.SendScintilla(Sci::SCI_TEXTHEIGHT, 0));
+    QVERIFY(visible > 1);
+    QVERIFY(visible <= editor.viewport()->height() / lineHeight);
+    QCOMPARE(editor.GetTopLine(), 0);
+    editor.SetTopLine(120);
+    QCOMPARE(editor.GetTopLine(), 120);
+
+    // Selecting a line out of view brings it into view.
+    editor.SelectLine(10);
+    QCOMPARE(editor.selectedText(), QStringLiteral("10"));
+    QVERIFY(editor.GetTopLine() <= 10 && 10 < editor.GetTopLine() + visible);
+}
+
 void tst_CodeEditor::linesAndPositions_data()
 {
     QTest::addColumn<QString>("text");
@@ -474,6 +538,7 @@ void tst_CodeEditor::copyAppearanceMakesATwin()
 
     CodeEditor second(2);
     QCOMPARE(second.Language(), QString());
+    QVERIFY(!second.setLanguage(QStringLiteral("Java")));
     second.copyAppearanceFrom(first);
     QCOMPARE(second.index(), 2);
     QCOMPARE(second.Language(), QStringLiteral("JavaScript"));
@@ -628,6 +693,15 @@ void tst_CodeEditor::bookmarks()
     editor.ExecuteCommand(206);
     QCOMPARE(caretLine(), 2);
     QCOMPARE(editor.GetText(), QStringLiteral("0\n1\n2\n3\n4\n5"));
+
+    // Marks of one text do not stay behind on the next file loaded into the control.
+    editor.setBookmark(0, true);
+    editor.SetDivider(0, true);
+    editor.setHighlightedLine(0);
+    QVERIFY(editor.LoadFile(testData(QStringLiteral("text_utf8_lf.js"))));
+    QVERIFY(!editor.hasBookmark(0));
+    QVERIFY(!editor.HasDivider(0));
+    QCOMPARE(editor.highlightedLine(), -1);
 }
 
 void tst_CodeEditor::gotoLineAsksForALine_data()
