@@ -3,3 +3,7 @@ list(APPEND VELORA_CORE_SOURCES
     documents/wordlists.cpp
 )
 
+list(APPEND VELORA_UI_SOURCES
+    documents/documentos.cpp
+    documents/editoroptions.cpp
+)

@@ -9,6 +9,9 @@ list(APPEND VELORA_CORE_SOURCES
     shell/startupcheck.cpp
 )
 list(APPEND VELORA_UI_SOURCES
+    shell/frmacerca.cpp
+    shell/frmmain.cpp
+    shell/frmsplash.cpp
     shell/codeeditor.cpp
     shell/editorappearance.cpp
     shell/editorcommands.cpp

@@ -1,8 +1,46 @@
 #include "shell/startup.h"
 
+#include "shell/commandline.h"
+#include "shell/cutilfncs.h"
+#include "shell/frmmain.h"
+#include "shell/frmsplash.h"
+#include "shell/programfolder.h"
+#include "shell/startupcheck.h"
+#include "support/qtdialogs.h"
+
 #include <QApplication>
+
+bool ComprobarArranque(const QString &programFolder)
+{
+    const QStringList problems = ComprobarInstalacion(programFolder);
+    for (const QString &text : problems)
+        dialogs().error(text);
+    return problems.isEmpty();
+}
 
 int Main(QApplication &app)
 {
-    return app.exec();
+    static QtDialogs qtDialogs;
+    if (!dynamic_cast<QtDialogs *>(&dialogs()))
+        setDialogs(&qtDialogs);
+
+    const LaunchOptions options = parseLaunchOptions(QCoreApplication::arguments());
+    ProgramFolder::setPath(ProgramFolder::resolve(QCoreApplication::applicationDirPath()));
+    if (!ComprobarArranque(ProgramFolder::path()))
+        return kExitInstallationProblem;
+
+    CUtilFncs util;
+    if (!util.CheckAndCreateMutex(options.commandLine)) {
+        util.ActivarApp(options.commandLine);
+        return kExitOtherInstance;
+    }
+
+    frmSplash splash;
+    splash.show();
+    QCoreApplication::processEvents();
+    frmMain main(&util, options);
+    main.showMaximized();
+    const int status = app.exec();
+    util.MutexCleanUp();
+    return status;
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "documents/documentset.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class CodeEditor;
+class QStackedWidget;
+class QTabBar;
+class QWidget;
+
+// The open documents: their records, editing controls and tabs, and the operations that create, open,
+// save and activate them. The document area widget (tab strip over stacked editors) is built here.
+class Documentos : public QObject {
+    Q_OBJECT
+public:
+    explicit Documentos(QWidget *parentWidget, QObject *parent = nullptr);
+    ~Documentos() override;
+
+    QWidget *area() const { return m_area; }
+    QTabBar *tabEdicion() const { return m_tabs; }
+
+    DocumentRecord &registro(int n) { return m_set[n]; }
+    const DocumentSet &registros() const { return m_set; }
+    // Editing control n; controls 2 to 50 are made on first use as copies of control 1.
+    CodeEditor *txtCode(int n);
+    // Control n when it exists, without creating it.
+    CodeEditor *existingCode(int n) const { return m_editors.at(n - 1); }
+
+    int GetIndice();
+    // The active document without GetIndice's message; 0 when no tab matches.
+    int indiceActivo() const;
+    bool AgregarDocumento(const QString &text, bool nuevo);
+    bool AbrirArchivo(const QString &path, bool dado);
+    // Saves document n (the active one for the Save command; each one by its own index when closing).
+    bool GuardarDocumento(int n, bool saveAs);
+    bool GuardarArchivo(bool saveAs);
+    void ActivarTab(int n);
+    void ActualizarTitulo(int n);
+    void ActualizarPosicion(CodeEditor *editor);
+    bool ArchivoAbierto(const QString &path) const { return m_set.findPath(path) != 0; }
+    // The first document (in index order) with unsaved changes; 0 when none.
+    int primerModificado() const;
+    QString ultimoArchivoAbierto() const { return m_lastOpened; }
+
+signals:
+    void captionChanged(const QString &caption);
+    void positionChanged(int line, int column);
+    void recentFilesChanged();
+    void favoritesChanged();
+    void projectRequested(const QString &path);
+    void documentCreated(int n);
+
+private:
+    bool CrearDocumento(const QString &text, bool nuevo);
+    int tabOf(int n) const;          // tab position whose caption is record n's title; -1 when none
+    int nextTabKey() const;
+    void activar();
+    void connectEditor(CodeEditor *editor);
+
+    DocumentSet m_set;
+    std::array<CodeEditor *, DocumentSet::kMax> m_editors{};
+    QWidget *m_area = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QString m_lastOpened;
+};

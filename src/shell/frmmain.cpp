@@ -1,0 +1,278 @@
+#include "shell/frmmain.h"
+
+#include "documents/documentos.h"
+#include "documents/editoroptions.h"
+#include "shell/codeeditor.h"
+#include "shell/cutilfncs.h"
+#include "shell/frmacerca.h"
+#include "shell/inifile.h"
+#include "shell/programfolder.h"
+#include "support/dialogs.h"
+
+#include "support/resources.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+
+frmMain::frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_util(util), m_options(options)
+{
+    initVeloraResources();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(Dialogs::applicationTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/velora/velora.svg")));
+    // 5500 twips at 96 dpi: the window never gets smaller than this.
+    setMinimumSize(367, 367);
+    Inicializar();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::crearPaneles()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter"));
+    m_splitter->setHandleWidth(4);
+    m_splitter->setChildrenCollapsible(false);
+    m_panels = new QStackedWidget(m_splitter);
+    for (const char *name : {"picExp", "picFilJs", "picHelpJs", "picFavoritos"}) {
+        auto *panel = new QWidget(m_panels);
+        panel->setObjectName(QLatin1String(name));
+        m_panels->addWidget(panel);
+    }
+    m_documentos = new Documentos(m_splitter, this);
+    m_splitter->addWidget(m_panels);
+    m_splitter->addWidget(m_documentos->area());
+    m_splitter->setStretchFactor(1, 1);
+    setCentralWidget(m_splitter);
+    connect(m_documentos, &Documentos::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_documentos, &Documentos::positionChanged, this, [this](int line, int column) {
+        setStatus(2, QString::number(line));
+        setStatus(4, QString::number(column));
+    });
+}
+
+void frmMain::crearBarraEstado()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("stbMain"));
+    const char *designed[5] = {"Editor de Javascript", "Línea", "", "Col", ""};
+    for (int i = 0; i < 5; ++i) {
+        m_status[i] = new QLabel(QString::fromUtf8(designed[i]), bar);
+        m_status[i]->setObjectName(QStringLiteral("stbMain%1").arg(i + 1));
+        if (i == 0)
+            bar->addWidget(m_status[i], 1);
+        else
+            bar->addPermanentWidget(m_status[i]);
+    }
+    m_status[2]->setMinimumWidth(50);
+    m_status[4]->setMinimumWidth(40);
+}
+
+void frmMain::setStatus(int panel, const QString &text)
+{
+    m_status[panel]->setText(text);
+}
+
+QString frmMain::statusText(int panel) const
+{
+    return m_status[panel - 1]->text();
+}
+
+// The order matters: later steps read what earlier ones made (the language before any control copies it,
+// the first document before the panels that list it). Steps whose panels are not built yet are calls that
+// those panels fill in.
+void frmMain::Inicializar()
+{
+    m_firstActivationPending = true;
+    const QString ini = ProgramFolder::ArchivoIni();
+
+    QString folder = IniFile::read(ini, QStringLiteral("paths"), QStringLiteral("lastpath"));
+    if (folder.isEmpty())
+        folder = ProgramFolder::path();
+    ProgramFolder::setCarpetaActual(folder);
+    seleccionarCarpetaExplorador(folder);
+
+    crearBarraEstado();
+    crearPaneles();
+    CodeEditor &first = *m_documentos->txtCode(1);
+    RegistrarLenguaje(first, ini);
+    // Benchmark runs must not stop on a question.
+    if (m_util && !m_options.quitWhenIdle)
+        m_util->associate();
+
+    CargarColores(first, ini);
+    first.SetText(QString());
+
+    crearRaizExplorador();
+    cargarModeloObjetos();
+    m_documentos->AgregarDocumento(QStringLiteral("Sin Titulo"), true);
+    llenarSelectorAyuda();
+    crearMenus();
+    cargarFavoritosYRecientes();
+
+    const int width = size().width();
+    m_splitter->setSizes({width / 3, width - width / 3});
+
+    cargarTopicosAyuda();
+    cargarFiltros();
+    vaciarProyecto();
+
+    m_documentos->ActualizarPosicion(&first);
+    setStatus(0, QStringLiteral("Ready"));
+    m_initialised = true;
+    CargarBandas();
+    m_helpFile = ProgramFolder::StripPath() + QStringLiteral("corvet.HLP");
+
+    if (m_util)
+        connect(&m_util->instance(), &SingleInstance::activationRequested, this, &frmMain::ActivarDesdeOtraInstancia);
+}
+
+// Filled in as the panels, menus and tool bands that they prepare are built.
+void frmMain::seleccionarCarpetaExplorador(const QString &) {}
+void frmMain::crearRaizExplorador() {}
+void frmMain::cargarModeloObjetos() {}
+void frmMain::llenarSelectorAyuda() {}
+void frmMain::crearMenus() {}
+void frmMain::cargarFavoritosYRecientes() {}
+void frmMain::cargarTopicosAyuda() {}
+void frmMain::cargarFiltros() {}
+void frmMain::vaciarProyecto() {}
+void frmMain::CargarBandas() {}
+void frmMain::GuardarBandas() {}
+void frmMain::cerrarAyuda() {}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager nothing activates the window: run the first activation once idle anyway.
+    if (m_firstActivationPending)
+        QTimer::singleShot(0, this, &frmMain::PrimeraActivacion);
+}
+
+bool frmMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_firstActivationPending)
+        QTimer::singleShot(0, this, &frmMain::PrimeraActivacion);
+    return QMainWindow::event(event);
+}
+
+void frmMain::PrimeraActivacion()
+{
+    if (!m_firstActivationPending)
+        return;
+    m_firstActivationPending = false;
+    if (!m_initialised) {
+        QApplication::exit(1);
+        return;
+    }
+    if (m_options.quitWhenIdle) {
+        if (!m_options.commandLine.isEmpty())
+            m_documentos->AbrirArchivo(m_options.commandLine, true);
+        emit firstActivationDone();
+        salirCuandoInactivo();
+        return;
+    }
+    frmAcerca about(this);
+    about.exec();
+    DesdeLineaComando();
+    QSettings user(QStringLiteral("velora"), QStringLiteral("velora"));
+    const QString tips = user.value(QStringLiteral("Opciones/Mostrar sugerencias al iniciar"), QStringLiteral("1")).toString();
+    if (IniFile::toNumber(tips) > 0)
+        mostrarSugerencia();
+    emit firstActivationDone();
+}
+
+void frmMain::mostrarSugerencia()
+{
+    // The tip of the day arrives with the Help menu.
+}
+
+void frmMain::salirCuandoInactivo()
+{
+    // Two turns of the event loop: the first lets the opened document lay out and paint, the second
+    // starts only once everything queued by that has run.
+    QTimer::singleShot(0, this, [this] {
+        if (const int n = m_documentos->indiceActivo())
+            m_documentos->txtCode(n)->repaint();
+        QTimer::singleShot(0, this, [this] {
+            if (m_util)
+                m_util->MutexCleanUp();
+            QApplication::exit(0);
+        });
+    });
+}
+
+void frmMain::DesdeLineaComando()
+{
+    DesdeLineaComando(m_options.commandLine);
+}
+
+void frmMain::DesdeLineaComando(const QString &text)
+{
+    switch (classifyCommandLine(text)) {
+    case CommandLineKind::File:
+        m_documentos->AbrirArchivo(text, true);
+        break;
+    case CommandLineKind::Project:
+        emit m_documentos->projectRequested(text);
+        break;
+    case CommandLineKind::Nothing:
+        break;
+    }
+}
+
+void frmMain::ActivarDesdeOtraInstancia(const QString &path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (!path.isEmpty())
+        DesdeLineaComando(path);
+}
+
+bool frmMain::ConsultarCierre()
+{
+    Documentos &docs = *m_documentos;
+    if (docs.primerModificado() != 0) {
+        if (dialogs().askYesNoCancel(QStringLiteral("Exit from ") + Dialogs::applicationTitle()) != MsgAnswer::Yes)
+            return false;
+        for (int n = 1; n <= DocumentSet::kMax; ++n) {
+            CodeEditor *editor = docs.existingCode(n);
+            if (docs.registro(n).isFree() || !editor || !editor->IsModified())
+                continue;
+            const MsgAnswer answer = dialogs().askYesNoCancel(QStringLiteral("Save changes at file : ")
+                                                              + docs.registro(n).title);
+            if (answer == MsgAnswer::Cancel)
+                return false;
+            // A save that fails or whose dialog is cancelled keeps the program running: closing now would
+            // throw the text away.
+            if (answer == MsgAnswer::Yes && !docs.GuardarDocumento(n, false))
+                return false;
+        }
+    }
+
+    const QString ini = ProgramFolder::ArchivoIni();
+    const QString folder = ProgramFolder::CarpetaActual().isEmpty() ? ProgramFolder::path() : ProgramFolder::CarpetaActual();
+    IniFile::write(ini, QStringLiteral("paths"), QStringLiteral("lastpath"), folder);
+    GuardarBandas();
+    if (m_util)
+        m_util->MutexCleanUp();
+    cerrarAyuda();
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (ConsultarCierre())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/commandline.h"
+
+#include <QMainWindow>
+
+class CUtilFncs;
+class Documentos;
+class QLabel;
+class QSplitter;
+class QStackedWidget;
+
+// The main window: owns the documents, the side panels and the status bar for the whole run.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // util may be null (tests); options.quitWhenIdle skips the boxes of the first activation.
+    frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    Documentos &documentos() const { return *m_documentos; }
+    void DesdeLineaComando();
+    void DesdeLineaComando(const QString &text);
+    // Another start asked this instance to come forward (and maybe open a path).
+    void ActivarDesdeOtraInstancia(const QString &path);
+    // The closing questions and saves; true when the window may close.
+    bool ConsultarCierre();
+    QString statusText(int panel) const;
+    bool primeraActivacionPendiente() const { return m_firstActivationPending; }
+
+signals:
+    void firstActivationDone();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void Inicializar();
+    void crearPaneles();
+    void crearBarraEstado();
+    void PrimeraActivacion();
+    void mostrarSugerencia();
+    void seleccionarCarpetaExplorador(const QString &folder);
+    void crearRaizExplorador();
+    void cargarModeloObjetos();
+    void llenarSelectorAyuda();
+    void crearMenus();
+    void cargarFavoritosYRecientes();
+    void cargarTopicosAyuda();
+    void cargarFiltros();
+    void vaciarProyecto();
+    void CargarBandas();
+    void GuardarBandas();
+    void cerrarAyuda();
+    void salirCuandoInactivo();
+    void setStatus(int panel, const QString &text);
+
+    CUtilFncs *m_util;
+    LaunchOptions m_options;
+    bool m_firstActivationPending = false;
+    bool m_initialised = false;
+    Documentos *m_documentos = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QStackedWidget *m_panels = nullptr;
+    QLabel *m_status[5] = {};
+    QString m_helpFile;
+};

@@ -1,0 +1,14 @@
+#include "support/resources.h"
+
+#include <QtCore/qglobal.h>
+
+static void initResourcesOutsideNamespace()
+{
+    Q_INIT_RESOURCE(velora);
+}
+
+void initVeloraResources()
+{
+    static const bool done = (initResourcesOutsideNamespace(), true);
+    Q_UNUSED(done);
+}
