@@ -2,9 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 // One line: "ACTIVATE\t" + the path's UTF-8 bytes (maybe none) + "\n". The socket is user-only, so the
@@ -91,15 +93,21 @@ void SingleInstance::readRequest()
 
 bool SingleInstance::notifyRunning(const QString &path, int timeoutMs)
 {
+    // The owner takes the lock a moment before its socket listens: keep trying for a while.
     QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    QByteArray request(kRequest);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        socket.connectToServer(serverName());
+        if (socket.waitForConnected(timeoutMs))
+            break;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
     QString clean = path;
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    request += clean.toUtf8() + '\n';
-    socket.write(request);
+    socket.write(QByteArray(kRequest) + clean.toUtf8() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     const bool answered = socket.waitForReadyRead(timeoutMs) && socket.readAll().startsWith("OK");

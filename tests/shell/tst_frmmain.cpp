@@ -6,7 +6,13 @@
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTabBar>
 #include <QTest>
 
@@ -24,6 +30,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void anotherStartHandsOverAPath();
+    void firstActivationShowsAboutThenOpensTheCommandLine();
 
 private:
     QString ini() const { return m_folder->file(QStringLiteral("corvet.ini")); }
@@ -245,6 +252,41 @@ void tst_frmMain::anotherStartHandsOverAPath()
     frmMain w(nullptr, {});
     w.ActivarDesdeOtraInstancia(path);
     QCOMPARE(w.documentos().registro(2).title, QStringLiteral("handed.js"));
+}
+
+void tst_frmMain::firstActivationShowsAboutThenOpensTheCommandLine()
+{
+    const QString path = m_work->filePath(QStringLiteral("start.js"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QSettings(QStringLiteral("velora"), QStringLiteral("velora"))
+        .setValue(QStringLiteral("Opciones/Mostrar sugerencias al iniciar"), QStringLiteral("0"));
+
+    LaunchOptions options;
+    options.commandLine = path;
+    frmMain w(nullptr, options);
+    QString caption, version;
+    bool openedBeforeClosing = true;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!about || about->objectName() != QLatin1String("frmAcerca"))
+            return;
+        caption = about->windowTitle();
+        version = about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
+        openedBeforeClosing = !w.documentos().registro(2).isFree();
+        about->accept();
+    });
+    closer.start(20);
+    QSignalSpy done(&w, &frmMain::firstActivationDone);
+    w.show();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(caption, QStringLiteral("About ..."));
+    QCOMPARE(version, QStringLiteral("Velora! Version 1.0.0"));
+    QVERIFY(!openedBeforeClosing);
+    QCOMPARE(w.documentos().registro(2).title, QStringLiteral("start.js"));
+    QVERIFY(!w.primeraActivacionPendiente());
 }
 
 QTEST_MAIN(tst_frmMain)
