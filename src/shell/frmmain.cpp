@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -117,8 +118,7 @@ void frmMain::Inicializar()
     crearMenus();
     cargarFavoritosYRecientes();
 
-    const int width = size().width();
-    m_splitter->setSizes({width / 3, width - width / 3});
+    placeSplitter();
 
     cargarTopicosAyuda();
     cargarFiltros();
@@ -148,9 +148,27 @@ void frmMain::CargarBandas() {}
 void frmMain::GuardarBandas() {}
 void frmMain::cerrarAyuda() {}
 
+void frmMain::placeSplitter()
+{
+    const int width = m_splitter->width();
+    m_splitter->setSizes({width / 3, width - width / 3});
+}
+
+void frmMain::showMaximizedOnScreen()
+{
+    // Without a window manager "maximised" means nothing: take the work area ourselves first.
+    if (const QScreen *s = screen())
+        setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
 void frmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!m_splitterPlaced) {
+        m_splitterPlaced = true;
+        placeSplitter();
+    }
     // Without a window manager nothing activates the window: run the first activation once idle anyway.
     if (m_firstActivationPending)
         QTimer::singleShot(0, this, &frmMain::PrimeraActivacion);

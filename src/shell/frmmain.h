@@ -26,6 +26,8 @@ public:
     // The closing questions and saves; true when the window may close.
     bool ConsultarCierre();
     QString statusText(int panel) const;
+    // Opens maximised, filling the work area even where no window manager maximises it.
+    void showMaximizedOnScreen();
     bool primeraActivacionPendiente() const { return m_firstActivationPending; }
 
 signals:
@@ -42,6 +44,7 @@ private:
     void crearBarraEstado();
     void PrimeraActivacion();
     void mostrarSugerencia();
+    void placeSplitter();
     void seleccionarCarpetaExplorador(const QString &folder);
     void crearRaizExplorador();
     void cargarModeloObjetos();
@@ -61,6 +64,7 @@ private:
     LaunchOptions m_options;
     bool m_firstActivationPending = false;
     bool m_initialised = false;
+    bool m_splitterPlaced = false;
     Documentos *m_documentos = nullptr;
     QSplitter *m_splitter = nullptr;
     QStackedWidget *m_panels = nullptr;

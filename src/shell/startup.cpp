@@ -39,7 +39,7 @@ int Main(QApplication &app)
     splash.show();
     QCoreApplication::processEvents();
     frmMain main(&util, options);
-    main.showMaximized();
+    main.showMaximizedOnScreen();
     const int status = app.exec();
     util.MutexCleanUp();
     return status;
