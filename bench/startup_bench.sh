@@ -201,6 +201,17 @@ command_for() {
 }
 
 echo "build: $build   platform: $platform   runs: $runs (+1 warm-up)   file: $(stat -c %s "$large") bytes" >&2
+# Other work on the machine stretches wall times unevenly; say so rather than let a verdict look firm.
+busy_percent() {
+    local a b
+    a=$(head -1 /proc/stat); sleep 0.5; b=$(head -1 /proc/stat)
+    awk -v a="$a" -v b="$b" 'BEGIN {
+        n = split(a, x); split(b, y)
+        for (i = 2; i <= n; i++) { d = y[i] - x[i]; total += d; if (i == 5 || i == 6) idle += d }
+        printf "%d", total ? 100 * (total - idle) / total : 0 }'
+}
+busy=$(busy_percent)
+[ "$busy" -lt 25 ] || echo "note: the CPUs were ${busy}% busy before the runs; times will scatter" >&2
 for c in "${cases[@]}"; do
     for p in "${programs[@]}"; do
         # Warm-up: puts the libraries and the file in the page cache for both programs alike.
