@@ -178,6 +178,9 @@ measure() {
     if [ $status -eq 124 ]; then
         echo "run hung (no exit within ${limit}s): $*" >&2
         return 1
+    elif [ $status -gt 128 ]; then
+        { echo "run crashed (signal $((status - 128))): $*"; tail -n 20 "$out"; } >&2
+        return 1
     elif [ $status -ne 0 ]; then
         { echo "run failed (status $status): $*"; tail -n 20 "$out"; } >&2
         return 1
