@@ -203,7 +203,6 @@ command_for() {
     [ "$2" = empty ] || cmd+=("$large")
 }
 
-echo "build: $build   platform: $platform   runs: $runs (+1 warm-up)   file: $(stat -c %s "$large") bytes" >&2
 # Other work on the machine stretches wall times unevenly; say so rather than let a verdict look firm.
 busy_percent() {
     local a b
@@ -213,6 +212,7 @@ busy_percent() {
         for (i = 2; i <= n; i++) { d = y[i] - x[i]; total += d; if (i == 5 || i == 6) idle += d }
         printf "%d", total ? 100 * (total - idle) / total : 0 }'
 }
+echo "build: $build   platform: $platform   runs: $runs (+1 warm-up)   file: $(stat -c %s "$large") bytes" >&2
 busy=$(busy_percent)
 [ "$busy" -lt 25 ] || echo "note: the CPUs were ${busy}% busy before the runs; times will scatter" >&2
 for c in "${cases[@]}"; do
@@ -236,25 +236,28 @@ done
 
 # --- report -------------------------------------------------------------------------------------------------
 row() { printf '%-7s %-9s %10s %12s %8s %8s  %s\n' "$@"; }
+median_of() { tr ' ' '\n' <<<"$1" | grep . | median; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "PASS" : "FAIL" }'; }
 echo
 row case measure minimal velora ratio target result
 for c in "${cases[@]}"; do
-    mt=$(tr ' ' '\n' <<<"${times[$c,minimal]}" | grep . | median)
-    mm=$(tr ' ' '\n' <<<"${mems[$c,minimal]}" | grep . | median)
+    mt=$(median_of "${times[$c,minimal]}")
+    mm=$(median_of "${mems[$c,minimal]}")
     if [ $minimal_only = 1 ]; then
         row "$c" "time ms" "$mt" - - - -
-        row "$c" "peak MiB" "$(awk -v k="$mm" 'BEGIN { printf "%.1f", k / 1024 }')" - - - -
+        row "$c" "peak MiB" "$(mib "$mm")" - - - -
         continue
     fi
-    vt=$(tr ' ' '\n' <<<"${times[$c,velora]}" | grep . | median)
-    vm=$(tr ' ' '\n' <<<"${mems[$c,velora]}" | grep . | median)
+    vt=$(median_of "${times[$c,velora]}")
+    vm=$(median_of "${mems[$c,velora]}")
+    # The large file may cost more time than the yardstick, but hardly more memory: one copy of the text.
     memory_target=1.5
     [ "$c" = empty ] || memory_target=1.2
-    rt=$(awk -v a="$vt" -v b="$mt" 'BEGIN { printf "%.2f", a / b }')
-    rm=$(awk -v a="$vm" -v b="$mm" 'BEGIN { printf "%.2f", a / b }')
-    row "$c" "time ms" "$mt" "$vt" "$rt" "1.5" "$(verdict "$rt" 1.5)"
-    row "$c" "peak MiB" "$(awk -v k="$mm" 'BEGIN { printf "%.1f", k / 1024 }')" \
-        "$(awk -v k="$vm" 'BEGIN { printf "%.1f", k / 1024 }')" "$rm" "$memory_target" "$(verdict "$rm" $memory_target)"
+    time_ratio=$(ratio "$vt" "$mt")
+    memory_ratio=$(ratio "$vm" "$mm")
+    row "$c" "time ms" "$mt" "$vt" "$time_ratio" 1.5 "$(verdict "$time_ratio" 1.5)"
+    row "$c" "peak MiB" "$(mib "$mm")" "$(mib "$vm")" "$memory_ratio" $memory_target "$(verdict "$memory_ratio" $memory_target)"
 done
 exit 0
