@@ -1,5 +1,6 @@
 #include "documents/documentos.h"
 
+#include "jsfunctions/jsexplorer.h"
 #include "shell/codeeditor.h"
 #include "shell/programfolder.h"
 #include "shell/recientes.h"
@@ -107,7 +108,7 @@ bool Documentos::AgregarDocumento(const QString &text, bool nuevo)
     }
     if (nuevo) {
         const QString name = text + QLatin1Char(' ') + QString::number(b);
-        if (m_set.findTitle(name)) {
+        if (tituloEnUso(name)) {
             dialogs().error(QStringLiteral("File already open."));
             return false;
         }
@@ -115,7 +116,7 @@ bool Documentos::AgregarDocumento(const QString &text, bool nuevo)
             return false;
     } else {
         const QString name = QFileInfo(text).fileName();
-        if (m_set.findTitle(name)) {
+        if (tituloEnUso(name)) {
             dialogs().error(QStringLiteral("File : ") + name + QStringLiteral(" already open."));
             return false;
         }
@@ -135,12 +136,20 @@ bool Documentos::AgregarDocumento(const QString &text, bool nuevo)
         m_set[b].tab = key;
     }
     ActualizarTitulo(b);
-    ActivarTab(b);
-    CodeEditor *editor = txtCode(b);
-    editor->SetCaret(0, 0);
-    activar();
+    if (m_explorer) {
+        m_explorer->seleccionarDocumento(b);
+    } else {
+        ActivarTab(b);
+        txtCode(b)->SetCaret(0, 0);
+        mostrar(b);
+    }
     emit documentCreated(b);
     return true;
+}
+
+bool Documentos::tituloEnUso(const QString &title) const
+{
+    return m_explorer ? m_explorer->hayNodoConTexto(title) : m_set.findTitle(title) != 0;
 }
 
 bool Documentos::CrearDocumento(const QString &text, bool nuevo)
@@ -150,24 +159,31 @@ bool Documentos::CrearDocumento(const QString &text, bool nuevo)
         return false;
     DocumentRecord &r = m_set[b];
     CodeEditor *editor = txtCode(b);
+    r.functions.clear();
+    r.title = nuevo ? text : QFileInfo(text).fileName();
+    r.path = nuevo ? QString() : text;
+    r.open = true;
+    r.untitled = nuevo;
+    const QString key = QStringLiteral("file-") + QString::number(b);
+    if (m_explorer)
+        m_explorer->agregarDocumento(b, r.title);
     if (nuevo) {
-        r.title = text;
-        r.path.clear();
         // A new document is UTF-8 with CRLF breaks, and starts unchanged: closing it untouched asks nothing.
         editor->setEncoding(TextEncoding());
         editor->SetText(EsqueletoNuevoDocumento());
         editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
         editor->setModified(false);
-    } else {
-        if (!editor->LoadFile(text)) {
-            dialogs().routineError(QStringLiteral("LoadFile"), editor->lastErrorNumber(), editor->lastErrorText());
-            return false;
-        }
-        r.title = QFileInfo(text).fileName();
-        r.path = text;
+        return true;
     }
-    r.open = true;
-    r.untitled = nuevo;
+    if (m_explorer)
+        m_explorer->LoadCodeFunctions(r.title, key);
+    if (!editor->LoadFile(text)) {
+        dialogs().routineError(QStringLiteral("LoadFile"), editor->lastErrorNumber(), editor->lastErrorText());
+        if (m_explorer)
+            m_explorer->quitarDocumento(b);
+        r.clear();
+        return false;
+    }
     return true;
 }
 
@@ -217,60 +233,174 @@ bool Documentos::GuardarArchivo(bool saveAs)
     return c != 0 && GuardarDocumento(c, saveAs);
 }
 
-bool Documentos::GuardarDocumento(int c, bool saveAs)
+QString Documentos::pedirNombre(int c, const QString &dialogTitle)
 {
-    DocumentRecord &r = m_set[c];
+    FileRequest request;
+    request.title = dialogTitle;
+    request.filter = FiltroArchivos();
+    request.defaultSuffix = QStringLiteral("js");
+    request.initialFolder = ProgramFolder::CarpetaActual();
+    request.confirmOverwrite = true;
+    const QString path = dialogs().saveFile(request);
+    if (path.isEmpty())
+        return {};
+    const QString title = QFileInfo(path).fileName().toLower();
+    const int other = m_set.findTitle(title);
+    if (other != 0 && other != c) {
+        // Two tabs with one caption could not be told apart.
+        dialogs().error(QStringLiteral("File : ") + title + QStringLiteral(" already open."));
+        return {};
+    }
+    return path;
+}
+
+bool Documentos::escribir(int c, const QString &path, const QString &title, const QString &routine)
+{
     CodeEditor *editor = txtCode(c);
-    if (!saveAs && !editor->IsModified())
-        return true;
-    if (ProgramFolder::CarpetaActual().isEmpty())
-        ProgramFolder::setCarpetaActual(ProgramFolder::path());
-
-    QString title = r.title;
-    QString path = r.path;
-    if (r.untitled || saveAs) {
-        FileRequest request;
-        request.title = QStringLiteral("Save file As ....");
-        request.filter = FiltroArchivos();
-        request.defaultSuffix = QStringLiteral("js");
-        request.initialFolder = ProgramFolder::CarpetaActual();
-        request.confirmOverwrite = true;
-        path = dialogs().saveFile(request);
-        if (path.isEmpty())
-            return false;
-        title = QFileInfo(path).fileName().toLower();
-        const int other = m_set.findTitle(title);
-        if (other != 0 && other != c) {
-            // Two tabs with one caption could not be told apart.
-            dialogs().error(QStringLiteral("File : ") + title + QStringLiteral(" already open."));
-            return false;
-        }
-    }
-
-    const QFileInfo info(path);
-    if (info.exists() && !(info.permissions() & QFile::WriteOwner)) {
-        dialogs().error(QStringLiteral("The file is marked readonly."));
-        return false;
-    }
     if (!editor->SaveFile(path)) {
         // Nothing is recorded for a write that failed: the document stays changed and under its old name.
-        dialogs().routineError(QStringLiteral("SaveFile"), editor->lastErrorNumber(), editor->lastErrorText());
+        dialogs().routineError(routine, editor->lastErrorNumber(), editor->lastErrorText());
         return false;
     }
-
+    DocumentRecord &r = m_set[c];
     const int at = tabOf(c);
     r.title = title;
     r.path = path;
     r.untitled = false;
     if (at >= 0)
         m_tabs->setTabText(at, title);
+    if (m_explorer)
+        m_explorer->renombrarDocumento(c, title);
     const QString ini = ProgramFolder::ArchivoIni();
     AgregarReciente(ini, path, QStringLiteral("archivos"), QStringLiteral("arch"));
     AgregarReciente(ini, path, QStringLiteral("favoritos"), QStringLiteral("fav"), kFavoritosMax);
+    return true;
+}
+
+bool Documentos::reescanear(int c)
+{
+    if (!m_explorer)
+        return true;
+    m_explorer->RemoveFunctionNodes(c);
+    return m_explorer->LoadCodeFunctions(m_set[c].title, QStringLiteral("file-") + QString::number(c));
+}
+
+bool Documentos::GuardarDocumento(int c, bool saveAs)
+{
+    const DocumentRecord &r = m_set[c];
+    if (!saveAs && !txtCode(c)->IsModified())
+        return true;
+    if (ProgramFolder::CarpetaActual().isEmpty())
+        ProgramFolder::setCarpetaActual(ProgramFolder::path());
+
+    QString path = r.path;
+    if (r.untitled || saveAs) {
+        path = pedirNombre(c, QStringLiteral("Save file As ...."));
+        if (path.isEmpty())
+            return false;
+    }
+    const QString title = (r.untitled || saveAs) ? QFileInfo(path).fileName().toLower() : r.title;
+    const QFileInfo info(path);
+    if (info.exists() && !(info.permissions() & QFile::WriteOwner)) {
+        dialogs().error(QStringLiteral("The file is marked readonly."));
+        return false;
+    }
+    if (!escribir(c, path, title, QStringLiteral("SaveFile")))
+        return false;
     emit recentFilesChanged();
     emit favoritesChanged();
     ActualizarTitulo(c);
+    const bool scanned = reescanear(c);
+    emit folderContentsChanged();
+    return scanned;
+}
+
+void Documentos::GuardarTodos()
+{
+    for (int c = 1; c <= DocumentSet::kMax; ++c) {
+        const DocumentRecord &r = m_set[c];
+        if (r.isFree() || !existingCode(c) || !existingCode(c)->IsModified())
+            continue;
+        if (ProgramFolder::CarpetaActual().isEmpty())
+            ProgramFolder::setCarpetaActual(ProgramFolder::path());
+        QString path = r.path;
+        QString title = r.title;
+        if (r.untitled) {
+            path = pedirNombre(c, QStringLiteral("Save file ..."));
+            if (path.isEmpty())
+                return;
+            title = QFileInfo(path).fileName().toLower();
+        }
+        if (!escribir(c, path, title, QStringLiteral("SaveAll")) || !reescanear(c))
+            return;
+    }
+    emit recentFilesChanged();
+    emit favoritesChanged();
+    emit folderContentsChanged();
+}
+
+bool Documentos::CerrarArchivo()
+{
+    const int a = GetIndice();
+    if (a == 0)
+        return false;
+    if (txtCode(a)->IsModified()) {
+        const MsgAnswer answer = dialogs().askYesNoCancel(QStringLiteral("Save changes to file : ") + m_set[a].title);
+        if (answer == MsgAnswer::Cancel)
+            return false;
+        if (answer == MsgAnswer::Yes && !GuardarDocumento(a, false))
+            return false;
+    }
+    if (m_explorer)
+        m_explorer->quitarDocumento(a);
+    const int tabAt = tabOf(a);
+    m_set[a].clear();
+
+    const QSignalBlocker block(m_tabs);
+    CodeEditor *editor = txtCode(a);
+    if (a == 1) {
+        m_tabs->setTabText(0, QStringLiteral("Sin Titulo 1"));
+        CrearDocumento(QStringLiteral("Sin Titulo 1"), true);
+        m_set[1].tab = 1;
+    } else if (tabAt > 0) {
+        m_tabs->removeTab(tabAt);
+    }
+    // The first document comes back empty, and a reused control must not carry the old text.
+    editor->setEncoding(TextEncoding());
+    editor->SetText(QString());
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor->setModified(false);
+    m_tabs->setCurrentIndex(0);
+    activar();
+    comprobarPestanas();
     return true;
+}
+
+void Documentos::CerrarTodos()
+{
+    while (m_tabs->count() > 1) {
+        m_tabs->setCurrentIndex(m_tabs->count() - 1);
+        if (!CerrarArchivo())
+            return; // Cancel or a failed save: that document stays open and Close All ends
+    }
+    CerrarArchivo();
+}
+
+void Documentos::comprobarPestanas()
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (!m_set.findTitle(m_tabs->tabText(i)))
+            dialogs().error(QStringLiteral("Program error. Tabulador Title ") + m_tabs->tabText(i)
+                            + QStringLiteral(" was not found in array"));
+    }
+    for (int n = 1; n <= DocumentSet::kMax; ++n) {
+        DocumentRecord &r = m_set[n];
+        if (!r.isFree() && tabOf(n) < 0) {
+            if (m_explorer)
+                m_explorer->quitarDocumento(n);
+            r.clear();
+        }
+    }
 }
 
 void Documentos::ActivarTab(int n)
@@ -285,11 +415,16 @@ void Documentos::activar()
     const int d = indiceActivo();
     if (d == 0)
         return;
-    CodeEditor *editor = txtCode(d);
+    mostrar(d);
+    ActualizarTitulo(d);
+}
+
+void Documentos::mostrar(int n)
+{
+    CodeEditor *editor = txtCode(n);
     m_stack->setCurrentWidget(editor);
     if (editor->isVisible())
         editor->setFocus();
-    ActualizarTitulo(d);
 }
 
 void Documentos::ActualizarTitulo(int d)

@@ -8,6 +8,7 @@
 #include <array>
 
 class CodeEditor;
+class JsExplorer;
 class QStackedWidget;
 class QTabBar;
 class QWidget;
@@ -38,6 +39,10 @@ public:
     // Saves document n (the active one for the Save command; each one by its own index when closing).
     bool GuardarDocumento(int n, bool saveAs);
     bool GuardarArchivo(bool saveAs);
+    void GuardarTodos();
+    // Closes the active document; false when it stays open (Cancel, a failed save, no active document).
+    bool CerrarArchivo();
+    void CerrarTodos();
     void ActivarTab(int n);
     void ActualizarTitulo(int n);
     void ActualizarPosicion(CodeEditor *editor);
@@ -45,6 +50,10 @@ public:
     // The first document (in index order) with unsaved changes; 0 when none.
     int primerModificado() const;
     QString ultimoArchivoAbierto() const { return m_lastOpened; }
+    // Brings control n to the front and gives it the focus.
+    void mostrar(int n);
+
+    void setExplorador(JsExplorer *explorer) { m_explorer = explorer; }
 
 signals:
     void captionChanged(const QString &caption);
@@ -53,9 +62,19 @@ signals:
     void favoritesChanged();
     void projectRequested(const QString &path);
     void documentCreated(int n);
+    // A file was written: the file explorer's list may have changed.
+    void folderContentsChanged();
 
 private:
     bool CrearDocumento(const QString &text, bool nuevo);
+    // A document of this title is already listed (the explorer's nodes, or the records without one).
+    bool tituloEnUso(const QString &title) const;
+    // Asks for a file name in the save dialog; "" when cancelled or refused.
+    QString pedirNombre(int c, const QString &dialogTitle);
+    // Writes document c to path under title; on failure reports routine's error and records nothing.
+    bool escribir(int c, const QString &path, const QString &title, const QString &routine);
+    bool reescanear(int c);
+    void comprobarPestanas();
     int tabOf(int n) const;          // tab position whose caption is record n's title; -1 when none
     int nextTabKey() const;
     void activar();
@@ -67,4 +86,5 @@ private:
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;
     QString m_lastOpened;
+    JsExplorer *m_explorer = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jsfunctions/functionentry.h"
+
 #include <QString>
 
 #include <array>
@@ -11,6 +13,7 @@ struct DocumentRecord {
     bool open = false;
     bool untitled = true;
     int tab = 0;            // n of the tab key "k" + n
+    FunctionTable functions;
 
     bool isFree() const { return title.isEmpty(); }
     void clear() { *this = DocumentRecord(); }

@@ -2,6 +2,7 @@
 
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
+#include "jsfunctions/jsexplorer.h"
 #include "shell/codeeditor.h"
 #include "shell/cutilfncs.h"
 #include "shell/frmacerca.h"
@@ -48,6 +49,8 @@ void frmMain::crearPaneles()
         m_panels->addWidget(panel);
     }
     m_documentos = new Documentos(m_splitter, this);
+    m_explorador = new JsExplorer(m_panels->findChild<QWidget *>(QStringLiteral("picFilJs")), *m_documentos, this);
+    m_documentos->setExplorador(m_explorador);
     m_splitter->addWidget(m_panels);
     m_splitter->addWidget(m_documentos->area());
     m_splitter->setStretchFactor(1, 1);
@@ -136,7 +139,10 @@ void frmMain::Inicializar()
 
 // Filled in as the panels, menus and tool bands that they prepare are built.
 void frmMain::seleccionarCarpetaExplorador(const QString &) {}
-void frmMain::crearRaizExplorador() {}
+void frmMain::crearRaizExplorador()
+{
+    m_explorador->crearRaiz();
+}
 void frmMain::cargarModeloObjetos() {}
 void frmMain::llenarSelectorAyuda() {}
 void frmMain::crearMenus() {}

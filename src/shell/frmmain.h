@@ -6,6 +6,7 @@
 
 class CUtilFncs;
 class Documentos;
+class JsExplorer;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -19,6 +20,7 @@ public:
     ~frmMain() override;
 
     Documentos &documentos() const { return *m_documentos; }
+    JsExplorer &explorador() const { return *m_explorador; }
     void DesdeLineaComando();
     void DesdeLineaComando(const QString &text);
     // Another start asked this instance to come forward (and maybe open a path).
@@ -66,6 +68,7 @@ private:
     bool m_initialised = false;
     bool m_splitterPlaced = false;
     Documentos *m_documentos = nullptr;
+    JsExplorer *m_explorador = nullptr;
     QSplitter *m_splitter = nullptr;
     QStackedWidget *m_panels = nullptr;
     QLabel *m_status[5] = {};

@@ -1,0 +1,252 @@
+#include "jsfunctions/jsexplorer.h"
+
+#include "documents/documentos.h"
+#include "jsfunctions/functiontable.h"
+#include "jsfunctions/scanner.h"
+#include "jsfunctions/userfunctionindex.h"
+#include "shell/codeeditor.h"
+#include "support/dialogs.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kDocumentPicture = 7;
+constexpr int kFunctionPicture = 6;
+
+QString documentKey(int n)
+{
+    return QStringLiteral("file-") + QString::number(n);
+}
+
+QIcon picture(int number)
+{
+    const QStyle *style = QApplication::style();
+    return number == kFunctionPicture ? style->standardIcon(QStyle::SP_ArrowRight)
+                                      : style->standardIcon(QStyle::SP_FileIcon);
+}
+} // namespace
+
+JsExplorer::JsExplorer(QWidget *panel, Documentos &documentos, QObject *parent)
+    : QObject(parent), m_docs(documentos)
+{
+    m_tree = new QTreeWidget(panel);
+    m_tree->setObjectName(QStringLiteral("tvwJs"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setToolTip(QStringLiteral("Seleccione la función javascript para activarla en el editor"));
+    m_tree->setUniformRowHeights(true);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tree);
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { clicEnNodo(item); });
+    m_tree->viewport()->installEventFilter(this);
+}
+
+QTreeWidgetItem *JsExplorer::agregarNodo(QTreeWidgetItem *parent, const QString &key, const QString &text, int pic)
+{
+    auto *item = new QTreeWidgetItem(QStringList{text});
+    item->setData(0, kKeyRole, key);
+    item->setIcon(0, picture(pic));
+    if (parent)
+        parent->addChild(item);
+    else
+        m_tree->addTopLevelItem(item);
+    m_nodes.insert(key, item);
+    return item;
+}
+
+void JsExplorer::quitarNodo(QTreeWidgetItem *item)
+{
+    for (int i = item->childCount() - 1; i >= 0; --i)
+        quitarNodo(item->child(i));
+    m_nodes.remove(item->data(0, kKeyRole).toString());
+    delete item;
+}
+
+void JsExplorer::crearRaiz()
+{
+    if (m_nodes.contains(QStringLiteral("kroot")))
+        return;
+    agregarNodo(nullptr, QStringLiteral("kroot"), QStringLiteral("Jscripts"), kDocumentPicture)->setExpanded(true);
+}
+
+bool JsExplorer::hayNodoConTexto(const QString &text) const
+{
+    for (const QTreeWidgetItem *item : m_nodes)
+        if (item->text(0) == text)
+            return true;
+    return false;
+}
+
+void JsExplorer::agregarDocumento(int n, const QString &title)
+{
+    if (QTreeWidgetItem *old = nodo(documentKey(n)))
+        quitarNodo(old);
+    agregarNodo(nodo(QStringLiteral("kroot")), documentKey(n), title, kDocumentPicture);
+}
+
+void JsExplorer::renombrarDocumento(int n, const QString &title)
+{
+    if (QTreeWidgetItem *item = nodo(documentKey(n)))
+        item->setText(0, title);
+}
+
+void JsExplorer::quitarDocumento(int n)
+{
+    if (QTreeWidgetItem *item = nodo(documentKey(n)))
+        quitarNodo(item);
+}
+
+void JsExplorer::seleccionarDocumento(int n)
+{
+    QTreeWidgetItem *item = nodo(documentKey(n));
+    if (!item)
+        return;
+    item->setExpanded(true);
+    m_tree->setCurrentItem(item);
+    clicEnNodo(item);
+}
+
+void JsExplorer::RemoveFunctionNodes(int n)
+{
+    QTreeWidgetItem *document = nodo(documentKey(n));
+    if (!document)
+        return;
+    // The "#" keeps document 1's functions apart from document 12's.
+    const QString prefix = documentKey(n) + QLatin1Char('#');
+    for (int i = document->childCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *child = document->child(i);
+        if (child->data(0, kKeyRole).toString().startsWith(prefix))
+            quitarNodo(child);
+    }
+}
+
+bool JsExplorer::LoadCodeFunctions(const QString &title, const QString &parentKey)
+{
+    const int n = m_docs.registros().findTitle(title);
+    if (n == 0)
+        return false;
+    m_docs.registro(n).functions.clear();
+    FunctionTable table;
+    int number = 0;
+    QString description;
+    if (!ScanFile(m_docs.registro(n).path, table, &number, &description)) {
+        dialogs().routineError(QStringLiteral("LoadCodeFunctions"), number, description);
+        return false;
+    }
+    reconstruir(n, parentKey, table);
+    return true;
+}
+
+bool JsExplorer::LoadCodeFunctions2(int n, const QString &parentKey, const QString &text)
+{
+    m_docs.registro(n).functions.clear();
+    reconstruir(n, parentKey, ScanText(text));
+    return true;
+}
+
+void JsExplorer::reconstruir(int n, const QString &parentKey, const FunctionTable &table)
+{
+    m_docs.registro(n).functions = table;
+    UserFunctionIndex &index = userFunctionIndex();
+    index.clear();
+    RemoveFunctionNodes(n);
+    QStringList errors;
+    const QList<RebuildStep> steps = RebuildIndex(table, index, &errors);
+    for (const QString &error : errors)
+        dialogs().error(QStringLiteral("AddFunc : ") + error);
+    QTreeWidgetItem *parent = nodo(parentKey);
+    if (!parent)
+        return;
+    // One insertion for the whole list: a file with thousands of functions must not repaint per node.
+    m_tree->setUpdatesEnabled(false);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(steps.size());
+    for (const RebuildStep &step : steps) {
+        auto *item = new QTreeWidgetItem(QStringList{step.label});
+        const QString key = parentKey + QStringLiteral("#func-") + QString::number(step.position);
+        item->setData(0, kKeyRole, key);
+        item->setIcon(0, picture(kFunctionPicture));
+        m_nodes.insert(key, item);
+        items.append(item);
+    }
+    parent->addChildren(items);
+    m_tree->setUpdatesEnabled(true);
+}
+
+QString JsExplorer::FunctionLabel(int n, int position) const
+{
+    const FunctionTable &table = m_docs.registros()[n].functions;
+    if (position < 1 || position > table.size())
+        return {};
+    return ::FunctionLabel(table.at(position - 1));
+}
+
+bool JsExplorer::GoToFunction(int n, const QString &label)
+{
+    CodeEditor *editor = m_docs.txtCode(n);
+    const QString target = QStringLiteral("function ") + label.toLower();
+    const int lines = editor->GetLineCount();
+    for (int line = 0; line < lines; ++line) {
+        if (!normalizeLine(editor->GetLine(line)).toLower().startsWith(target))
+            continue;
+        editor->SelectLine(line);
+        if (lines > editor->GetVisibleLineCount() && editor->GetTopLine() != line)
+            editor->SetTopLine(line);
+        editor->SetCaret(line, 0);
+        editor->setHighlightedLine(line);
+        return true;
+    }
+    dialogs().error(QStringLiteral("The selected function was not found."));
+    return false;
+}
+
+int JsExplorer::documentoDeClave(const QString &key)
+{
+    const qsizetype dash = key.indexOf(QLatin1Char('-'));
+    qsizetype end = key.indexOf(QLatin1Char('#'));
+    if (end < 0)
+        end = key.size();
+    return key.mid(dash + 1, end - dash - 1).toInt();
+}
+
+void JsExplorer::clicEnNodo(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString key = item->data(0, kKeyRole).toString();
+    if (!key.startsWith(QLatin1String("file-")))
+        return;
+    const int n = documentoDeClave(key);
+    if (n < 1 || n > DocumentSet::kMax || m_docs.registro(n).isFree())
+        return;
+    m_docs.ActivarTab(n);
+    CodeEditor *editor = m_docs.txtCode(n);
+    if (key.contains(QLatin1Char('#'))) {
+        GoToFunction(n, item->text(0));
+    } else {
+        editor->SetCaret(0, 0);
+        editor->SelectLine(0);
+        editor->SetCaret(0, 0);
+        editor->setHighlightedLine(0);
+    }
+    m_docs.mostrar(n);
+}
+
+bool JsExplorer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QTreeWidgetItem *selected = m_tree->currentItem();
+        if (mouse->button() == Qt::RightButton && selected
+            && selected->data(0, kKeyRole).toString().startsWith(QLatin1String("file"))) {
+            emit menuFuncionesPedido(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

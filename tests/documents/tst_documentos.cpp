@@ -1,0 +1,315 @@
+#include "documents/documentos.h"
+#include "jsfunctions/jsexplorer.h"
+#include "shell/codeeditor.h"
+#include "shell/frmmain.h"
+#include "shell/inifile.h"
+#include "shell/programfolder.h"
+#include "support/scripteddialogs.h"
+#include "support/testsupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+// The document set driven through the main window, as the commands drive it.
+class tst_Documentos : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fiftyDocumentsAtMost();
+    void openingRules_data();
+    void openingRules();
+    void sameNameFromAnotherFolderIsRefusedButRemembered();
+    void fileNamedLikeANewDocumentOpensNormally();
+    void savingAnUnchangedFileWritesNothing();
+    void saveAsLowerCasesTheTitleOnly();
+    void saveAsToATitleAlreadyOpenIsRefused();
+    void readOnlyFileIsRefused();
+    void closingTheFirstDocumentResetsIt();
+    void closingAnotherDocumentRemovesItsTab();
+    void freedTabKeysAreReused();
+    void closeAll_data();
+    void closeAll();
+    void saveAllStopsAtACancelledDialog();
+    void captionShortensLongFolders_data();
+    void captionShortensLongFolders();
+    void unknownTabStopsTheCommand();
+
+private:
+    QString write(const QString &relative, const QByteArray &bytes);
+    Documentos &docs() { return m_main->documentos(); }
+    QString ini() const { return m_folder->file(QStringLiteral("corvet.ini")); }
+    std::unique_ptr<ProgramFolderFixture> m_folder;
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<ScriptedDialogs> m_answers;
+    std::unique_ptr<frmMain> m_main;
+};
+
+void tst_Documentos::init()
+{
+    m_folder = std::make_unique<ProgramFolderFixture>();
+    m_work = std::make_unique<QTemporaryDir>();
+    ProgramFolder::setPath(m_folder->path());
+    m_answers = std::make_unique<ScriptedDialogs>();
+    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions());
+}
+
+void tst_Documentos::cleanup()
+{
+    m_main.reset();
+    m_answers.reset();
+}
+
+QString tst_Documentos::write(const QString &relative, const QByteArray &bytes)
+{
+    const QString path = m_work->filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+void tst_Documentos::fiftyDocumentsAtMost()
+{
+    for (int n = 2; n <= DocumentSet::kMax; ++n)
+        QVERIFY(docs().AgregarDocumento(QStringLiteral("Sin Titulo"), true));
+    QCOMPARE(docs().registro(50).title, QStringLiteral("Sin Titulo 50"));
+    QVERIFY(!docs().AgregarDocumento(QStringLiteral("Sin Titulo"), true));
+    QCOMPARE(m_answers->texts(), QStringList{"Only 50 files to be edit."});
+    QCOMPARE(docs().tabEdicion()->count(), 50);
+}
+
+void tst_Documentos::openingRules_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("asked");
+    const int No = int(MsgAnswer::No), Yes = int(MsgAnswer::Yes);
+    QTest::newRow("dot in a folder name") << QStringLiteral("my.site/page.js") << No << true << true << false;
+    QTest::newRow("dot-folder") << QStringLiteral(".config/app.js") << No << true << true << false;
+    QTest::newRow("upper-case extension") << QStringLiteral("PAGE.HTML") << No << true << true << false;
+    QTest::newRow("unknown kind, No") << QStringLiteral("notes.txt") << No << false << false << true;
+    QTest::newRow("unknown kind, Yes") << QStringLiteral("notes.txt") << Yes << true << true << true;
+    QTest::newRow("no extension, No") << QStringLiteral("Makefile") << No << false << false << true;
+}
+
+void tst_Documentos::openingRules()
+{
+    QFETCH(QString, relative);
+    QFETCH(int, answer);
+    QFETCH(bool, result);
+    QFETCH(bool, opened);
+    QFETCH(bool, asked);
+    const QString path = write(relative, "function a() {}\n");
+    m_answers->answer(MsgAnswer(answer));
+    QCOMPARE(docs().AbrirArchivo(path, true), result);
+    QCOMPARE(!docs().registro(2).isFree(), opened);
+    QCOMPARE(m_answers->texts(),
+             asked ? QStringList{"I can't see a valid file\n\nAre you sure to open\n\n(If you say Yes at your own risk)"}
+                   : QStringList{});
+    if (opened) {
+        QCOMPARE(IniFile::read(ini(), QStringLiteral("archivos"), QStringLiteral("arch1")), path);
+        QVERIFY(m_main->explorador().nodo(QStringLiteral("file-2#func-1")));
+        QCOMPARE(docs().indiceActivo(), 2);
+    }
+}
+
+void tst_Documentos::sameNameFromAnotherFolderIsRefusedButRemembered()
+{
+    const QString first = write(QStringLiteral("a/b.js"), "");
+    const QString second = write(QStringLiteral("c/b.js"), "");
+    QVERIFY(docs().AbrirArchivo(first, true));
+    QVERIFY(docs().AbrirArchivo(second, true));
+    QCOMPARE(m_answers->texts(), QStringList{"File : b.js already open."});
+    QVERIFY(docs().registro(3).isFree());
+    QCOMPARE(IniFile::read(ini(), QStringLiteral("archivos"), QStringLiteral("arch1")), second);
+}
+
+void tst_Documentos::fileNamedLikeANewDocumentOpensNormally()
+{
+    const QString path = write(QStringLiteral("Sin Titulo 2.js"), "var x;\n");
+    QVERIFY(docs().AbrirArchivo(path, true));
+    QCOMPARE(docs().registro(2).path, path);
+    QVERIFY(!docs().registro(2).untitled);
+    QCOMPARE(docs().txtCode(2)->GetText(), QStringLiteral("var x;\n"));
+}
+
+void tst_Documentos::savingAnUnchangedFileWritesNothing()
+{
+    const QString path = write(QStringLiteral("keep.js"), "original\n");
+    QVERIFY(docs().AbrirArchivo(path, true));
+    write(QStringLiteral("keep.js"), "changed elsewhere\n");
+    QVERIFY(docs().GuardarArchivo(false));
+    QCOMPARE(readAll(path), QByteArray("changed elsewhere\n"));
+    QVERIFY(m_answers->asked.isEmpty());
+}
+
+void tst_Documentos::saveAsLowerCasesTheTitleOnly()
+{
+    const QString target = m_work->filePath(QStringLiteral("Index.HTML"));
+    m_answers->answerFile(target);
+    QVERIFY(docs().GuardarArchivo(true));
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Save file As ...."));
+    QCOMPARE(docs().registro(1).title, QStringLiteral("index.html"));
+    QCOMPARE(docs().registro(1).path, target);
+    QCOMPARE(docs().tabEdicion()->tabText(0), QStringLiteral("index.html"));
+    QCOMPARE(m_main->explorador().nodo(QStringLiteral("file-1"))->text(0), QStringLiteral("index.html"));
+    QCOMPARE(readAll(target), EsqueletoNuevoDocumento().toUtf8());
+    QCOMPARE(IniFile::read(ini(), QStringLiteral("favoritos"), QStringLiteral("fav1")), target);
+    QVERIFY(m_main->windowTitle().endsWith(QStringLiteral("Index.HTML")));
+}
+
+void tst_Documentos::saveAsToATitleAlreadyOpenIsRefused()
+{
+    const QString open = write(QStringLiteral("one/app.js"), "");
+    QVERIFY(docs().AbrirArchivo(open, true));
+    docs().ActivarTab(1);
+    m_answers->answerFile(m_work->filePath(QStringLiteral("two/APP.js")));
+    QVERIFY(!docs().GuardarArchivo(true));
+    QCOMPARE(m_answers->texts(), QStringList{"File : app.js already open."});
+    QCOMPARE(docs().registro(1).title, QStringLiteral("Sin Titulo 1"));
+    QVERIFY(!QFile::exists(m_work->filePath(QStringLiteral("two/APP.js"))));
+}
+
+void tst_Documentos::readOnlyFileIsRefused()
+{
+    const QString path = write(QStringLiteral("ro.js"), "x\n");
+    QVERIFY(docs().AbrirArchivo(path, true));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    docs().txtCode(2)->AddText(QStringLiteral("y"));
+    QVERIFY(!docs().GuardarArchivo(false));
+    QCOMPARE(m_answers->texts(), QStringList{"The file is marked readonly."});
+    QCOMPARE(readAll(path), QByteArray("x\n"));
+}
+
+void tst_Documentos::closingTheFirstDocumentResetsIt()
+{
+    docs().txtCode(1)->AddText(QStringLiteral("typed"));
+    m_answers->answer(MsgAnswer::No);
+    QVERIFY(docs().CerrarArchivo());
+    QCOMPARE(m_answers->texts(), QStringList{"Save changes to file : Sin Titulo 1"});
+    QCOMPARE(docs().tabEdicion()->count(), 1);
+    QCOMPARE(docs().tabEdicion()->tabText(0), QStringLiteral("Sin Titulo 1"));
+    QCOMPARE(docs().registro(1).title, QStringLiteral("Sin Titulo 1"));
+    QCOMPARE(docs().txtCode(1)->GetText(), QString());
+    QVERIFY(!docs().txtCode(1)->IsModified());
+    QVERIFY(m_main->explorador().nodo(QStringLiteral("file-1")));
+}
+
+void tst_Documentos::closingAnotherDocumentRemovesItsTab()
+{
+    const QString path = write(QStringLiteral("two.js"), "function two() {}\n");
+    QVERIFY(docs().AbrirArchivo(path, true));
+    QCOMPARE(docs().indiceActivo(), 2);
+    QVERIFY(docs().CerrarArchivo());
+    QCOMPARE(docs().tabEdicion()->count(), 1);
+    QCOMPARE(docs().tabEdicion()->currentIndex(), 0);
+    QVERIFY(docs().registro(2).isFree());
+    QVERIFY(!m_main->explorador().nodo(QStringLiteral("file-2")));
+    QVERIFY(!m_main->explorador().nodo(QStringLiteral("file-2#func-1")));
+    QVERIFY(m_answers->asked.isEmpty());
+}
+
+void tst_Documentos::freedTabKeysAreReused()
+{
+    QVERIFY(docs().AgregarDocumento(QStringLiteral("Sin Titulo"), true)); // k2
+    QVERIFY(docs().AgregarDocumento(QStringLiteral("Sin Titulo"), true)); // k3
+    docs().ActivarTab(2);
+    QVERIFY(docs().CerrarArchivo());
+    QVERIFY(docs().AgregarDocumento(QStringLiteral("Sin Titulo"), true));
+    QTabBar *tabs = docs().tabEdicion();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabData(2).toInt(), 2);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Sin Titulo 2"));
+    QCOMPARE(docs().registro(2).tab, 2);
+}
+
+void tst_Documentos::closeAll_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("tabsLeft");
+    const int Yes = int(MsgAnswer::Yes), No = int(MsgAnswer::No), Cancel = int(MsgAnswer::Cancel);
+    QTest::newRow("No to each") << QList<int>{No, No} << 1;
+    QTest::newRow("Cancel on the last") << QList<int>{Cancel} << 3;
+    QTest::newRow("No then Cancel") << QList<int>{No, Cancel} << 2;
+    QTest::newRow("Yes saves, No closes") << QList<int>{Yes, No} << 1;
+}
+
+void tst_Documentos::closeAll()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(int, tabsLeft);
+    const QString a = write(QStringLiteral("a.js"), "a\n");
+    const QString b = write(QStringLiteral("b.js"), "b\n");
+    QVERIFY(docs().AbrirArchivo(a, true));
+    QVERIFY(docs().AbrirArchivo(b, true));
+    docs().txtCode(2)->AddText(QStringLiteral("2"));
+    docs().txtCode(3)->AddText(QStringLiteral("3"));
+    for (int answer : answers)
+        m_answers->answer(MsgAnswer(answer));
+    docs().CerrarTodos();
+    QCOMPARE(docs().tabEdicion()->count(), tabsLeft);
+    if (answers.first() == int(MsgAnswer::Yes))
+        QCOMPARE(readAll(b), QByteArray("b\n3"));
+    else
+        QCOMPARE(readAll(b), QByteArray("b\n"));
+}
+
+void tst_Documentos::saveAllStopsAtACancelledDialog()
+{
+    const QString a = write(QStringLiteral("a.js"), "a\n");
+    QVERIFY(docs().AbrirArchivo(a, true));
+    docs().txtCode(1)->AddText(QStringLiteral("one"));
+    docs().txtCode(2)->AddText(QStringLiteral("two"));
+    docs().GuardarTodos(); // the untitled first document's dialog is cancelled
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Save file ..."));
+    QCOMPARE(readAll(a), QByteArray("a\n"));
+
+    const QString first = m_work->filePath(QStringLiteral("First.js"));
+    m_answers->answerFile(first);
+    docs().GuardarTodos();
+    QCOMPARE(docs().registro(1).title, QStringLiteral("first.js"));
+    QCOMPARE(readAll(a), QByteArray("a\ntwo"));
+    QVERIFY(!docs().txtCode(1)->IsModified() && !docs().txtCode(2)->IsModified());
+}
+
+void tst_Documentos::captionShortensLongFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short") << QStringLiteral("/srv/www/") << QStringLiteral("/srv/www/");
+    QTest::newRow("long") << QStringLiteral("/home/documents and settings/web/pages/")
+                          << QStringLiteral("/home/documents and settings/web/../");
+}
+
+void tst_Documentos::captionShortensLongFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, shown);
+    DocumentRecord &r = docs().registro(1);
+    r.untitled = false;
+    r.path = folder + QStringLiteral("page.js");
+    QSignalSpy caption(&docs(), &Documentos::captionChanged);
+    docs().ActualizarTitulo(1);
+    QCOMPARE(caption.last().first().toString(), QStringLiteral("Velora! - ") + shown + QStringLiteral("page.js"));
+}
+
+void tst_Documentos::unknownTabStopsTheCommand()
+{
+    docs().tabEdicion()->setTabText(0, QStringLiteral("nobody"));
+    QVERIFY(!docs().CerrarArchivo());
+    QVERIFY(!docs().GuardarArchivo(true));
+    QCOMPARE(m_answers->texts(), (QStringList{"Error on procedure (GetIndice). Funcion devuelve 0",
+                                              "Error on procedure (GetIndice). Funcion devuelve 0"}));
+    QCOMPARE(docs().registro(1).title, QStringLiteral("Sin Titulo 1"));
+}
+
+QTEST_MAIN(tst_Documentos)
+#include "tst_documentos.moc"
