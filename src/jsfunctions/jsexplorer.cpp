@@ -23,11 +23,13 @@ QString documentKey(int n)
     return QStringLiteral("file-") + QString::number(n);
 }
 
-QIcon picture(int number)
+// Made once: a style icon decodes its pictures every time it is asked for, which a tree of thousands of
+// functions would pay per node.
+const QIcon &picture(int number)
 {
-    const QStyle *style = QApplication::style();
-    return number == kFunctionPicture ? style->standardIcon(QStyle::SP_ArrowRight)
-                                      : style->standardIcon(QStyle::SP_FileIcon);
+    static const QIcon document = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    static const QIcon function = QApplication::style()->standardIcon(QStyle::SP_ArrowRight);
+    return number == kFunctionPicture ? function : document;
 }
 } // namespace
 
