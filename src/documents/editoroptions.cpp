@@ -13,15 +13,15 @@ const ColorElement kColorElements[13] = {
 
 namespace {
 const QString kSection = QStringLiteral("configuracion");
+} // namespace
 
-void guardarColores(CodeEditor &editor, const QString &iniFile)
+bool GuardarColores(const CodeEditor &editor, const QString &iniFile)
 {
     QList<QPair<QString, QString>> values;
     for (const ColorElement &c : kColorElements)
         values.append({QLatin1String(c.key), QString::number(editor.GetColor(c.element))});
-    IniFile::writeValues(iniFile, kSection, values);
+    return IniFile::writeValues(iniFile, kSection, values);
 }
-} // namespace
 
 void RegistrarLenguaje(CodeEditor &editor, const QString &iniFile)
 {
@@ -37,7 +37,7 @@ void RegistrarLenguaje(CodeEditor &editor, const QString &iniFile)
 void CargarColores(CodeEditor &editor, const QString &iniFile)
 {
     if (IniFile::read(iniFile, kSection, QStringLiteral("comentarios")).isEmpty()) {
-        guardarColores(editor, iniFile);
+        GuardarColores(editor, iniFile);
     } else {
         for (const ColorElement &c : kColorElements) {
             const QString value = IniFile::read(iniFile, kSection, QLatin1String(c.key));
@@ -45,7 +45,7 @@ void CargarColores(CodeEditor &editor, const QString &iniFile)
             const int colour = value.toInt(&ok);
             if (!ok) {
                 // Colours set before the bad one stay; the file is put right with the control's colours.
-                guardarColores(editor, iniFile);
+                GuardarColores(editor, iniFile);
                 break;
             }
             editor.SetColor(c.element, colour);

@@ -16,3 +16,5 @@ extern const ColorElement kColorElements[13];
 void RegistrarLenguaje(CodeEditor &editor, const QString &iniFile);
 // Applies the stored colours to editor, or stores the editor's own when none (or a bad one) is stored.
 void CargarColores(CodeEditor &editor, const QString &iniFile);
+// Stores editor's thirteen colours in one write, so a failed write leaves the old set whole.
+bool GuardarColores(const CodeEditor &editor, const QString &iniFile);

@@ -6,4 +6,5 @@ list(APPEND VELORA_CORE_SOURCES
 list(APPEND VELORA_UI_SOURCES
     documents/documentos.cpp
     documents/editoroptions.cpp
+    documents/frmconfeditor.cpp
 )
