@@ -11,6 +11,12 @@ libsecret-tools xvfb xauth hyperfine time"
 
 wanted="$BUILD_PACKAGES"
 [ "${1:-}" = "--with-tests" ] && wanted="$wanted $TEST_PACKAGES"
+# Only whoever regenerates the shipped language data (tools/make_language_data.js) needs Node.js and npm;
+# a Node.js that is already there, from any source, is left alone.
+if [ "${1:-}" = "--with-data-tools" ]; then
+    command -v node >/dev/null || wanted="$wanted nodejs"
+    command -v npm >/dev/null || wanted="$wanted npm"
+fi
 
 missing=""
 for p in $wanted; do
