@@ -8,23 +8,34 @@
 
 FunctionTable BuildFunctionTable(const QStringList &scratch)
 {
-    FunctionTable table;
-    table.reserve(scratch.size());
+    // Folded once per entry: comparing without case inside the sort folds both texts at every step,
+    // which dominates the scan of a file with thousands of functions.
+    struct Key {
+        QString name;
+        QString parameters;
+        qsizetype index;
+    };
+    FunctionTable entries;
+    QList<Key> keys;
+    entries.reserve(scratch.size());
+    keys.reserve(scratch.size());
     for (const QString &line : scratch) {
         const qsizetype bar = line.indexOf(QLatin1Char('|'));
-        if (bar < 0)
-            table.append({line, QString()});
-        else
-            table.append({line.left(bar), line.mid(bar + 1)});
+        FunctionEntry entry = bar < 0 ? FunctionEntry{line, QString()}
+                                      : FunctionEntry{line.left(bar), line.mid(bar + 1)};
+        keys.append({entry.name.toCaseFolded(), entry.parameters.toCaseFolded(), entries.size()});
+        entries.append(std::move(entry));
     }
     // Comparing the parts rather than the joined text keeps "f|x" ahead of "fa|": the bar sorts after
     // the letters.
-    std::stable_sort(table.begin(), table.end(), [](const FunctionEntry &a, const FunctionEntry &b) {
-        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
-        if (byName != 0)
-            return byName < 0;
-        return a.parameters.compare(b.parameters, Qt::CaseInsensitive) < 0;
+    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        const int byName = a.name.compare(b.name);
+        return byName != 0 ? byName < 0 : a.parameters.compare(b.parameters) < 0;
     });
+    FunctionTable table;
+    table.reserve(entries.size());
+    for (const Key &key : std::as_const(keys))
+        table.append(std::move(entries[key.index]));
     return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -121,10 +122,19 @@ public:
             if (data[0] == '\n')
                 i = 1;
         }
+        // The next LF and CR of the chunk are each found once and reused by the lines before them, so a
+        // file that uses only one of the two is not searched to its end for the other at every line.
+        qsizetype nextLf = -1;
+        qsizetype nextCr = -1;
+        auto next = [&](char c, qsizetype &at) {
+            if (at < i) {
+                const void *found = memchr(data + i, c, size_t(size - i));
+                at = found ? static_cast<const char *>(found) - data : size;
+            }
+            return at;
+        };
         while (i < size) {
-            qsizetype end = i;
-            while (end < size && data[end] != '\n' && data[end] != '\r')
-                ++end;
+            qsizetype end = std::min(next('\n', nextLf), next('\r', nextCr));
             appendPiece(data + i, end - i);
             if (end == size)
                 break;
@@ -213,10 +223,11 @@ private:
         m_line.append(data, size);
     }
 
+    // resize(0) keeps the buffer: one allocation per line would cost more than the scan itself.
     void skip()
     {
         m_mode = Mode::Skip;
-        m_line.clear();
+        m_line.resize(0);
     }
 
     void endLine()
@@ -226,7 +237,7 @@ private:
         if (take)
             m_collector.take(normalizeLine(QString::fromUtf8(m_line)));
         m_mode = Mode::Undecided;
-        m_line.clear();
+        m_line.resize(0);
     }
 
     HeaderCollector m_collector;
