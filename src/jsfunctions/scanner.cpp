@@ -44,7 +44,8 @@ public:
         if (m_pending.isEmpty()) {
             if (!startsHeader(s))
                 return;
-            // "function " and "}function " both end at the ninth character once the text is trimmed.
+            // Dropping nine characters and the blanks after them removes "}function " as well as
+            // "function ": the tenth character of the former is a blank.
             const QStringView h = trimBlanks(QStringView(s).sliced(kKeyword.size()));
             if (open && close)
                 return add(h);
