@@ -1,17 +1,10 @@
 #include "jsfunctions/functiontable.h"
 #include "jsfunctions/userfunctionindex.h"
+#include "scanentries.h"
 
 #include <QTest>
 
 namespace {
-
-QStringList entries(const FunctionTable &table)
-{
-    QStringList out;
-    for (const FunctionEntry &e : table)
-        out.append(e.name + QLatin1Char('|') + e.parameters);
-    return out;
-}
 
 QString describe(const QList<RebuildStep> &steps)
 {
@@ -58,7 +51,7 @@ void tst_FunctionTable::sortOrder()
 {
     QFETCH(QStringList, scratch);
     QFETCH(QStringList, table);
-    QCOMPARE(entries(BuildFunctionTable(scratch)), table);
+    QCOMPARE(scanEntries(BuildFunctionTable(scratch)), table);
 }
 
 void tst_FunctionTable::splitsAtTheFirstBar()

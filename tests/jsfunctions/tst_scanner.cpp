@@ -1,4 +1,5 @@
 #include "jsfunctions/scanner.h"
+#include "scanentries.h"
 #include "support/testsupport.h"
 
 #include <QFile>
@@ -7,18 +8,8 @@
 #include <QTest>
 
 #include <cerrno>
-#include <functional>
 
 namespace {
-
-// A table as the scratch strings it came from, so expectations read like the lines they describe.
-QStringList entries(const FunctionTable &table)
-{
-    QStringList out;
-    for (const FunctionEntry &e : table)
-        out.append(e.name + QLatin1Char('|') + e.parameters);
-    return out;
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -43,7 +34,6 @@ private slots:
     void scanFileReportsReadErrorWithEmptyTable();
     void badInput_data();
     void badInput();
-    void thousandsOfFunctionsComeOutSorted();
 };
 
 void tst_Scanner::normalizeLine_data()
@@ -194,11 +184,11 @@ void tst_Scanner::scanFileAtEveryChunkSize()
         int number = -1;
         QString text;
         QVERIFY(ScanFile(path, scanned, &number, &text, chunk));
-        QCOMPARE(entries(scanned), table);
+        QCOMPARE(scanEntries(scanned), table);
     }
     FunctionTable scanned;
     QVERIFY(ScanFile(path, scanned, nullptr, nullptr));
-    QCOMPARE(entries(scanned), table);
+    QCOMPARE(scanEntries(scanned), table);
 }
 
 void tst_Scanner::scanFileReportsReadErrorWithEmptyTable()
@@ -240,6 +230,14 @@ void tst_Scanner::badInput_data()
         neverClosed += "word word word\n";
     QTest::newRow("header pending over 200000 lines") << neverClosed << QStringList{};
 
+    QByteArray many;
+    QStringList manyTable;
+    for (int i = 4999; i >= 0; --i)
+        many += QStringLiteral("function fn%1(a%1) {\r\n  return a%1;\r\n}\r\n").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+    for (int i = 0; i < 5000; ++i)
+        manyTable.append(QStringLiteral("fn%1|a%1").arg(i, 4, 10, QLatin1Char('0')));
+    QTest::newRow("5000 functions, found in reverse order") << many << manyTable;
+
     QTest::newRow("unbalanced parentheses")
         << QByteArray("function ((((\nfunction ))))\n(\nfunction a)b(c\n)))\nfunction d(e)\n")
         << QStringList{"a)b|c", "d|e"};
@@ -256,25 +254,8 @@ void tst_Scanner::badInput()
     QVERIFY(writeFile(path, bytes));
     FunctionTable scanned;
     QVERIFY(ScanFile(path, scanned, nullptr, nullptr));
-    QCOMPARE(entries(scanned), table);
-    QCOMPARE(entries(ScanText(QString::fromUtf8(bytes))), table);
-}
-
-void tst_Scanner::thousandsOfFunctionsComeOutSorted()
-{
-    constexpr int count = 5000;
-    QByteArray bytes;
-    QStringList expected;
-    for (int i = count - 1; i >= 0; --i)
-        bytes += QStringLiteral("function fn%1(a%1) {\r\n  return a%1;\r\n}\r\n").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
-    for (int i = 0; i < count; ++i)
-        expected.append(QStringLiteral("fn%1|a%1").arg(i, 4, 10, QLatin1Char('0')));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("many.js"));
-    QVERIFY(writeFile(path, bytes));
-    FunctionTable table;
-    QVERIFY(ScanFile(path, table, nullptr, nullptr));
-    QCOMPARE(entries(table), expected);
+    QCOMPARE(scanEntries(scanned), table);
+    QCOMPARE(scanEntries(ScanText(QString::fromUtf8(bytes))), table);
 }
 
 QTEST_GUILESS_MAIN(tst_Scanner)
