@@ -231,8 +231,8 @@ void JsExplorer::clicEnNodo(QTreeWidgetItem *item)
     if (key.contains(QLatin1Char('#'))) {
         GoToFunction(n, item->text(0));
     } else {
-        editor->SetCaret(0, 0);
-        editor->SelectLine(0);
+        // Moving the caret brings the start into view; selecting the first line first would lay out and
+        // scroll through all of it, which costs seconds on a minified file's single line.
         editor->SetCaret(0, 0);
         editor->setHighlightedLine(0);
     }
