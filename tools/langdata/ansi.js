@@ -4,8 +4,6 @@
 // 143, 144, 157) decode, as Windows itself decodes them, to the C1 control at the same code point, so
 // every code of the range has its entry and the numbers run without gaps.
 
-const UNASSIGNED = new Set([0x81, 0x8D, 0x8F, 0x90, 0x9D]);
-
 // Code points of 0x80-0x9F in Windows-1252.
 const HIGH = [
     0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,
@@ -24,6 +22,6 @@ function topics() {
     for (let code = 33; code <= 255; ++code) list.push({ title: `${character(code)} ${code}`, body: character(code) });
     return list;
 }
-const CLOSING = ' 32';
+const CLOSING = '  32'; // the blank, then its code, like every other title
 
-module.exports = { topics, CLOSING, UNASSIGNED, character };
+module.exports = { topics, CLOSING };
