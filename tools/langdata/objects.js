@@ -3,6 +3,8 @@
 // for methods, parameter names. Members come from the standard library declarations (ECMAScript 2023
 // and the browser), checked against the compatibility data; the choice of objects is ours.
 
+const { Compat } = require('./compat');
+
 const PROPERTY = 1;
 const METHOD = 2;
 const EVENT = 3;
@@ -107,6 +109,9 @@ class ObjectModel {
         return members;
     }
 
+    // Asked of the compatibility data where it keeps the member: ECMAScript members under their object;
+    // browser members under the interface that declares them, or, for members of mixins the data does
+    // not list apart, under the object's own interface and the usual hosts of those mixins.
     kept(object, member) {
         if (object.bcd.startsWith('javascript.'))
             return this.compat.keep(`${object.bcd}.${member.name}`, member.deprecated);
@@ -156,7 +161,7 @@ class ObjectModel {
         if (!compat) return false;
         const status = compat.status || {};
         return status.standard_track !== false && !status.deprecated && !status.experimental
-            && this.compat.constructor.shippedEverywhere(compat);
+            && Compat.shippedEverywhere(compat);
     }
 
     globalThisMembers() {
@@ -193,8 +198,7 @@ class ObjectModel {
         for (const name of this.decls.functionNames()) {
             if (name.includes('.') || name === 'toString' || globals.has(name)) continue;
             const compat = this.compat.entry(`api.Window.${name}`) ? `api.Window.${name}` : `api.${name}`;
-            if (!this.compat.keep(compat, (this.decls.functions.get(name) || []).every((d) => this.decls.isDeprecated(d))))
-                continue;
+            if (!this.compat.keep(compat, this.decls.isFunctionDeprecated(name))) continue;
             globals.add(name);
         }
         for (const name of [...globals].sort(compareNames)) add(name, this.decls.functionSignatures(name));
@@ -202,10 +206,10 @@ class ObjectModel {
             .concat(NAMED_CONSTRUCTORS).sort(compareNames);
         for (const name of constructors) {
             // The declarations give every interface a constructor; only those the data knows are real.
+            // Audio, Image and Option are kept by the data under the element they make.
             const object = ECMASCRIPT_OBJECTS.concat(BROWSER_OBJECTS).find((o) => o.name === name);
             const where = object ? `${object.bcd}.${name}` : `api.HTML${name}Element.${name}`;
-            const named = NAMED_CONSTRUCTORS.includes(name) && this.compat.entry(`api.HTML${name === 'Image' ? 'Image' : name}Element`);
-            if (!named && !this.compat.entry(where)) continue;
+            if (!this.compat.entry(where)) continue;
             add(name, this.decls.callSignatures(name));
         }
         return out;
@@ -228,4 +232,4 @@ function render(m) {
     return m.kind === 'method' ? `${m.name}(${m.params})#${code}` : `${m.name}#${code}`;
 }
 
-module.exports = { ObjectModel, compareNames, MEDIA_EVENTS };
+module.exports = { ObjectModel, compareNames };

@@ -206,6 +206,10 @@ class Declarations {
     }
 
     // Parameter texts of a global function's overloads, each once.
+    isFunctionDeprecated(name) {
+        return (this.functions.get(name) || []).every((d) => this.isDeprecated(d));
+    }
+
     // A function wholly deprecated (escape, unescape) keeps its overloads.
     functionSignatures(name) {
         const texts = [];
