@@ -168,6 +168,36 @@ void frmMain::showMaximizedOnScreen()
     showMaximized();
 }
 
+void frmMain::mostrarPanel(Panel panel)
+{
+    // In full-screen mode a panel command only leaves full-screen mode; the explorer panel comes back.
+    if (m_pantallaCompleta) {
+        setPantallaCompleta(false);
+        emit pantallaCompletaCambiada(false);
+        return;
+    }
+    m_panels->setCurrentIndex(int(panel));
+}
+
+frmMain::Panel frmMain::panelVisible() const
+{
+    return Panel(m_panels->currentIndex());
+}
+
+void frmMain::setPantallaCompleta(bool on)
+{
+    if (on == m_pantallaCompleta)
+        return;
+    m_pantallaCompleta = on;
+    if (on) {
+        m_panels->hide();
+    } else {
+        m_panels->setCurrentIndex(int(Panel::Explorador));
+        m_panels->show();
+        placeSplitter();
+    }
+}
+
 void frmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);

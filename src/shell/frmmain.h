@@ -15,6 +15,9 @@ class QStackedWidget;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
+    // The four side panels, in the order of the View menu.
+    enum class Panel { Explorador, Javascript, Ayuda, Favoritos };
+
     // util may be null (tests); options.quitWhenIdle skips the boxes of the first activation.
     frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent = nullptr);
     ~frmMain() override;
@@ -28,12 +31,20 @@ public:
     // The closing questions and saves; true when the window may close.
     bool ConsultarCierre();
     QString statusText(int panel) const;
+    void setStatusText(const QString &text) { setStatus(0, text); }
+    // The View menu's panel commands and the full-screen button.
+    void mostrarPanel(Panel panel);
+    void setPantallaCompleta(bool on);
+    bool pantallaCompleta() const { return m_pantallaCompleta; }
+    Panel panelVisible() const;
     // Opens maximised, filling the work area even where no window manager maximises it.
     void showMaximizedOnScreen();
     bool primeraActivacionPendiente() const { return m_firstActivationPending; }
 
 signals:
     void firstActivationDone();
+    // Full-screen mode left by a panel command: the two-state button follows.
+    void pantallaCompletaCambiada(bool on);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +78,7 @@ private:
     bool m_firstActivationPending = false;
     bool m_initialised = false;
     bool m_splitterPlaced = false;
+    bool m_pantallaCompleta = false;
     Documentos *m_documentos = nullptr;
     JsExplorer *m_explorador = nullptr;
     QSplitter *m_splitter = nullptr;
