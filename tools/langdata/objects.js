@@ -127,11 +127,13 @@ class ObjectModel {
     // One object's members, each name once, as "name#code" / "name(params)#2", sorted by name
     // ignoring case so that the member list and the tree read alphabetically.
     members(object) {
+        // Where a static and an instance member share a name (Response.json and response.json), the
+        // instance one is kept: scripts call it far more often.
         let raw = [];
         if (object.namespace) raw = this.namespaceMembers(object.namespace);
+        if (object.instance) raw = raw.concat(this.decls.interfaceMembers(object.instance));
         if (object.statics)
             raw = raw.concat(this.decls.variableMembers(object.statics).map((m) => ({ ...m, isStatic: true })));
-        if (object.instance) raw = raw.concat(this.decls.interfaceMembers(object.instance));
         const media = object.instance && this.decls.interfaceMembers(object.instance).some((m) => m.owner === 'HTMLMediaElement');
         const seen = new Set();
         const out = [];

@@ -60,6 +60,11 @@ class Declarations {
         return signature.parameters
             .filter((p) => !(ts.isIdentifier(p.name) && p.name.text === 'this'))
             .map((p) => {
+                // "...[value]: [] | [T]" is an optional value written as a tuple.
+                if (ts.isArrayBindingPattern(p.name)) {
+                    return p.name.elements.filter((e) => ts.isBindingElement(e) && ts.isIdentifier(e.name))
+                        .map((e) => e.name.text).join(', ');
+                }
                 let name = ts.isIdentifier(p.name) ? p.name.text : 'options';
                 if (name === 'arguments') name = 'args';
                 if (name.startsWith('_')) name = name.replace(/^_+/, '');
