@@ -55,10 +55,19 @@ CodeEditor *Documentos::txtCode(int n)
         editor->setObjectName(QStringLiteral("txtCode%1").arg(n));
         if (n > 1)
             editor->copyAppearanceFrom(*m_editors.at(0));
+        editor->setLanguageHandler(m_languageHandler);
         m_stack->addWidget(editor);
         connectEditor(editor);
     }
     return editor;
+}
+
+void Documentos::setLanguageHandler(EditorLanguageHandler *handler)
+{
+    m_languageHandler = handler;
+    for (CodeEditor *editor : m_editors)
+        if (editor)
+            editor->setLanguageHandler(handler);
 }
 
 void Documentos::connectEditor(CodeEditor *editor)

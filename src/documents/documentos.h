@@ -8,6 +8,7 @@
 #include <array>
 
 class CodeEditor;
+class EditorLanguageHandler;
 class JsExplorer;
 class QStackedWidget;
 class QTabBar;
@@ -54,6 +55,8 @@ public:
     void mostrar(int n);
 
     void setExplorador(JsExplorer *explorer) { m_explorer = explorer; }
+    // Completion lists and call tips for every control, those made later included.
+    void setLanguageHandler(EditorLanguageHandler *handler);
 
 signals:
     void captionChanged(const QString &caption);
@@ -87,4 +90,5 @@ private:
     QStackedWidget *m_stack = nullptr;
     QString m_lastOpened;
     JsExplorer *m_explorer = nullptr;
+    EditorLanguageHandler *m_languageHandler = nullptr;
 };

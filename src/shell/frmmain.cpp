@@ -7,6 +7,7 @@
 #include "shell/cutilfncs.h"
 #include "shell/frmacerca.h"
 #include "shell/inifile.h"
+#include "shell/layoutrules.h"
 #include "shell/programfolder.h"
 #include "support/dialogs.h"
 
@@ -29,8 +30,6 @@ frmMain::frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Dialogs::applicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/velora/velora.svg")));
-    // 5500 twips at 96 dpi: the window never gets smaller than this.
-    setMinimumSize(367, 367);
     Inicializar();
 }
 
@@ -42,6 +41,9 @@ void frmMain::crearPaneles()
     m_splitter->setObjectName(QStringLiteral("Splitter"));
     m_splitter->setHandleWidth(4);
     m_splitter->setChildrenCollapsible(false);
+    // The edge follows the mouse freely while dragging; the limits apply when it is released.
+    m_splitter->setOpaqueResize(false);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { aplicarReglasSplitter(); });
     m_panels = new QStackedWidget(m_splitter);
     for (const char *name : {"picExp", "picFilJs", "picHelpJs", "picFavoritos"}) {
         auto *panel = new QWidget(m_panels);
@@ -196,6 +198,49 @@ void frmMain::setPantallaCompleta(bool on)
         m_panels->show();
         placeSplitter();
     }
+}
+
+int frmMain::splitterLeft() const
+{
+    return m_panels->isVisible() || !isVisible() ? m_splitter->sizes().value(0) : 0;
+}
+
+void frmMain::soltarSplitter(int left)
+{
+    const int width = m_splitter->width();
+    m_splitter->setSizes({left, qMax(0, width - left)});
+    aplicarReglasSplitter();
+}
+
+void frmMain::aplicarReglasSplitter()
+{
+    if (m_pantallaCompleta)
+        return;
+    const int border = (frameGeometry().width() - width()) / 2;
+    const int inner = m_splitter->width();
+    const int left = m_splitter->sizes().value(0);
+    const int wanted = LayoutRules::ajustarSplitter(left, inner, border, isVisible(), m_pantallaCompleta);
+    if (wanted != left)
+        m_splitter->setSizes({wanted, qMax(0, inner - wanted)});
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    if (!isMaximized() && !isFullScreen()) {
+        const double dpi = logicalDpiY();
+        const QSize outer = frameGeometry().size();
+        const int w = LayoutRules::ajustarLado(LayoutRules::pixelsToTwips(outer.width(), dpi));
+        const int h = LayoutRules::ajustarLado(LayoutRules::pixelsToTwips(outer.height(), dpi));
+        const QSize wanted(LayoutRules::twipsToPixels(w, dpi), LayoutRules::twipsToPixels(h, dpi));
+        if (wanted != outer) {
+            resize(size() + (wanted - outer));
+            return;
+        }
+    }
+    aplicarReglasSplitter();
 }
 
 void frmMain::showEvent(QShowEvent *event)

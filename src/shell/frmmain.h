@@ -37,6 +37,9 @@ public:
     void setPantallaCompleta(bool on);
     bool pantallaCompleta() const { return m_pantallaCompleta; }
     Panel panelVisible() const;
+    // The splitter's left edge (the side panels' width) and a drag of it released at left.
+    int splitterLeft() const;
+    void soltarSplitter(int left);
     // Opens maximised, filling the work area even where no window manager maximises it.
     void showMaximizedOnScreen();
     bool primeraActivacionPendiente() const { return m_firstActivationPending; }
@@ -49,6 +52,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -58,6 +62,7 @@ private:
     void PrimeraActivacion();
     void mostrarSugerencia();
     void placeSplitter();
+    void aplicarReglasSplitter();
     void seleccionarCarpetaExplorador(const QString &folder);
     void crearRaizExplorador();
     void cargarModeloObjetos();

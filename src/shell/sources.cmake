@@ -3,6 +3,7 @@ list(APPEND VELORA_CORE_SOURCES
     shell/cutilfncs.cpp
     shell/fileassociation.cpp
     shell/inifile.cpp
+    shell/layoutrules.cpp
     shell/programfolder.cpp
     shell/recientes.cpp
     shell/singleinstance.cpp
