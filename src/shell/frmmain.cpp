@@ -56,6 +56,10 @@ void frmMain::crearPaneles()
     m_splitter->addWidget(m_panels);
     m_splitter->addWidget(m_documentos->area());
     m_splitter->setStretchFactor(1, 1);
+    // The edge may go anywhere the user drops it; the limits are the window's own rules, not the widgets'
+    // size hints.
+    m_panels->setMinimumWidth(1);
+    m_documentos->area()->setMinimumWidth(1);
     setCentralWidget(m_splitter);
     connect(m_documentos, &Documentos::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_documentos, &Documentos::positionChanged, this, [this](int line, int column) {
