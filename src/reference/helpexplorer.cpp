@@ -1,0 +1,174 @@
+#include "reference/helpexplorer.h"
+
+#include "documents/documentos.h"
+#include "reference/modelpictures.h"
+#include "shell/codeeditor.h"
+#include "support/dialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kSelectorEntries[] = {"Javascript Language",    "Ansi Characters",       "Html 3.2", "Html 4.0",
+                                        "Cascade Sheets Style 1", "Cascade Sheets Style 2"};
+
+// Selector positions of the tables whose insertion puts the caret after the first ">" (HTML) or inserts
+// the title rather than the body (CSS).
+bool isHtml(int position) { return position == 2 || position == 3; }
+bool isCss(int position) { return position == 4 || position == 5; }
+
+QTreeWidgetItem *makeItem(const ObjectModel::Node &node, QHash<QString, QTreeWidgetItem *> &nodes)
+{
+    auto *item = new QTreeWidgetItem(QStringList{node.text});
+    item->setData(0, HelpExplorer::KeyRole, node.key);
+    item->setIcon(0, ModelPictures::icon(node.picture));
+    nodes.insert(node.key, item);
+    QList<QTreeWidgetItem *> children;
+    children.reserve(node.children.size());
+    for (const ObjectModel::Node &child : node.children)
+        children.append(makeItem(child, nodes));
+    item->addChildren(children);
+    return item;
+}
+
+} // namespace
+
+HelpExplorer::HelpExplorer(Documentos &documentos, QWidget *parent) : QWidget(parent), m_docs(documentos)
+{
+    m_selector = new QComboBox(this);
+    m_selector->setObjectName(QStringLiteral("cboAyuda"));
+    m_selector->setEditable(false);
+    m_selector->setToolTip(QStringLiteral("Seleccione el tópico de ayuda a desplegar"));
+
+    m_stack = new QStackedWidget(this);
+    m_tree = new QTreeWidget(m_stack);
+    m_tree->setObjectName(QStringLiteral("tvwLenJs"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setUniformRowHeights(true);
+    m_list = new QTreeWidget(m_stack);
+    m_list->setObjectName(QStringLiteral("lvwAnsi"));
+    m_list->setHeaderLabels({QStringLiteral("Cáracter")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setToolTip(QStringLiteral("Doble clic para insertar texto en ventana de activa de código"));
+    m_stack->addWidget(m_tree);
+    m_stack->addWidget(m_list);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(m_selector);
+    layout->addWidget(m_stack, 1);
+
+    connect(m_selector, &QComboBox::activated, this, &HelpExplorer::mostrar);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { insertarTopico(); });
+    m_list->installEventFilter(this);
+}
+
+void HelpExplorer::cargarArbol(const ObjectModel &model)
+{
+    m_tree->setUpdatesEnabled(false);
+    m_tree->clear();
+    m_nodes.clear();
+    QList<QTreeWidgetItem *> roots;
+    for (const ObjectModel::Node &root : model.tree())
+        roots.append(makeItem(root, m_nodes));
+    m_tree->addTopLevelItems(roots);
+    m_tree->setUpdatesEnabled(true);
+}
+
+void HelpExplorer::llenarSelector()
+{
+    m_selector->clear();
+    for (const char *entry : kSelectorEntries)
+        m_selector->addItem(QString::fromLatin1(entry));
+}
+
+void HelpExplorer::cargarTopicos(const QString &folder)
+{
+    const QDir dir(folder);
+    for (int table = 1; table <= HelpTopics::TableCount; ++table) {
+        const QString name = HelpTopics::fileName(table);
+        QString error;
+        if (!m_topics.load(dir.filePath(name), table, &error))
+            dialogs().error(QStringLiteral("cargarTopicos : ") + error + QStringLiteral(" (") + name + u')');
+    }
+}
+
+void HelpExplorer::seleccionar(int position)
+{
+    m_selector->setCurrentIndex(position);
+    mostrar(position);
+}
+
+void HelpExplorer::mostrar(int position)
+{
+    if (position <= TreePosition) {
+        m_stack->setCurrentWidget(m_tree);
+        return;
+    }
+    m_list->setUpdatesEnabled(false);
+    m_list->clear();
+    QList<QTreeWidgetItem *> items;
+    const QList<HelpTopic> &topics = m_topics.table(position);
+    items.reserve(topics.size());
+    for (qsizetype n = 0; n < topics.size(); ++n) {
+        auto *item = new QTreeWidgetItem(QStringList{topics[n].title});
+        item->setData(0, KeyRole, QStringLiteral("k") + QString::number(n + 1));
+        items.append(item);
+    }
+    m_list->addTopLevelItems(items);
+    m_list->setUpdatesEnabled(true);
+    m_stack->setCurrentWidget(m_list);
+}
+
+void HelpExplorer::insertarTopico()
+{
+    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
+    const int position = m_selector->currentIndex();
+    if (selected.isEmpty() || position <= TreePosition)
+        return;
+    const int n = m_docs.GetIndice();
+    if (n == 0)
+        return;
+    const QList<HelpTopic> &topics = m_topics.table(position);
+    const int index = m_list->indexOfTopLevelItem(selected.first());
+    if (index < 0 || index >= topics.size()) {
+        dialogs().routineError(QStringLiteral("lvwAnsi_DblClick"), 9, QStringLiteral("Subscript out of range"));
+        return;
+    }
+    const HelpTopic &topic = topics[index];
+    CodeEditor *editor = m_docs.txtCode(n);
+    // The selection is not replaced: the text goes in before it.
+    const EditorRange selection = editor->GetSel();
+    const EditorPosition at = editor->MakePosition(selection.startLine, selection.startCol);
+    if (isCss(position)) {
+        editor->InsertText(topic.title, at);
+        editor->SetCaret(at.line, at.column + int(topic.title.size()));
+    } else {
+        editor->InsertText(topic.body, at);
+        // Just after the first ">", inside an element whose end tag follows; at the insertion point when
+        // the body has none.
+        if (isHtml(position))
+            editor->SetCaret(at.line, at.column + int(topic.body.indexOf(u'>') + 1));
+    }
+    editor->setFocus();
+}
+
+bool HelpExplorer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            insertarTopico();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#include "reference/languagehandler.h"
+
+#include "reference/modelpictures.h"
+#include "shell/codeeditor.h"
+
+using Sci = QsciScintillaBase;
+
+LanguageHandler::LanguageHandler(const ObjectModel &model, const UserFunctionIndex &users, QObject *parent)
+    : QObject(parent), m_tips(model, users)
+{
+}
+
+void LanguageHandler::attach(CodeEditor *editor)
+{
+    connect(editor, &CodeEditor::charTyped, this, &LanguageHandler::onCharTyped, Qt::UniqueConnection);
+}
+
+void LanguageHandler::onCharTyped(int, int ch)
+{
+    auto *editor = qobject_cast<CodeEditor *>(sender());
+    if (!editor || ch <= 0 || ch > 0xFFFF)
+        return;
+    if (const int command = m_tips.commandFor(QChar(ch), editor->GetCurrentWord()))
+        editor->ExecuteCommand(command);
+}
+
+bool LanguageHandler::wordListWanted(CodeEditor &editor, QStringList &items)
+{
+    // The list has no font of its own in the control: it shows in the control's default font.
+    for (int picture = 0; picture < ObjectModel::PictureCount; ++picture) {
+        const auto p = ObjectModel::Picture(picture);
+        editor.registerImage(ModelPictures::imageId(p), ModelPictures::pixmap(p));
+    }
+    const QList<CallTips::Item> found = m_tips.completionItems(editor.GetCurrentWord());
+    items.clear();
+    items.reserve(found.size());
+    for (const CallTips::Item &item : found)
+        items.append(item.text + u'?' + QString::number(ModelPictures::imageId(item.picture)));
+    return true;
+}
+
+// The control has put nothing in yet: the untyped rest goes in here, and ReplaceSelection leaves the
+// caret just after it, where the user goes on typing.
+bool LanguageHandler::wordListChosen(CodeEditor &editor, const QString &text)
+{
+    const QString word = editor.GetCurrentWord();
+    editor.ReplaceSelection(CallTips::completionText(text, word, editor.GetCurrentWordLength()));
+    return false;
+}
+
+int LanguageHandler::tipWanted(CodeEditor &editor)
+{
+    return m_tips.tipWanted(editor.GetCaretTokenKind(), editor.GetCurrentWord());
+}
+
+void LanguageHandler::tipStarting(CodeEditor &editor, CallTip &tip)
+{
+    const EditorRange selection = editor.GetSel();
+    m_tips.tipStarting(tip, selection.endLine, selection.endCol);
+}
+
+void LanguageHandler::tipUpdate(CodeEditor &editor, CallTip &tip)
+{
+    // Only the caret line is read, up to the caret: a tip in a document of many megabytes costs no more
+    // than in a small one.
+    const long caret = editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const EditorPosition at = editor.positionAt(caret);
+    if (at.line != tip.startLine) {
+        tip.visible = false;
+        return;
+    }
+    const long lineStart = editor.SendScintilla(Sci::SCI_POSITIONFROMLINE, long(at.line));
+    const QString upToCaret = QString::fromUtf8(editor.textRange(lineStart, caret));
+    m_tips.tipUpdate(tip, at.line, at.column, upToCaret);
+}
