@@ -1,14 +1,29 @@
 #include "shell/frmacerca.h"
 
+#include "shell/ayuda.h"
+#include "shell/shellopen.h"
 #include "support/dialogs.h"
-#include "version.h"
-
 #include "support/resources.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+QLabel *enlace(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("<a href=\"#\">") + text.toHtmlEscaped() + QStringLiteral("</a>"), parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::RichText);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace
 
 frmAcerca::frmAcerca(QWidget *parent) : QDialog(parent)
 {
@@ -28,7 +43,16 @@ frmAcerca::frmAcerca(QWidget *parent) : QDialog(parent)
     auto *version = new QLabel(versionLine(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     layout->addWidget(version, 0, Qt::AlignHCenter);
+
+    QLabel *web = enlace(QStringLiteral("lblWeb"), QLatin1String(kSitioWeb), this);
+    connect(web, &QLabel::linkActivated, this, [] { AbrirReferenciaWeb(QStringLiteral("mnuAyuda_web")); });
+    layout->addWidget(web, 0, Qt::AlignHCenter);
+    QLabel *mail = enlace(QStringLiteral("lblEmail"), QLatin1String(kCorreoContacto), this);
+    connect(mail, &QLabel::linkActivated, this, [] { EnviarCorreo(); });
+    layout->addWidget(mail, 0, Qt::AlignHCenter);
+
     auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
@@ -39,4 +63,11 @@ QString frmAcerca::versionLine()
     return Dialogs::applicationTitle() + QStringLiteral(" Version ") + QString::number(VELORA_VERSION_MAJOR)
            + QLatin1Char('.') + QString::number(VELORA_VERSION_MINOR) + QLatin1Char('.')
            + QString::number(VELORA_VERSION_PATCH);
+}
+
+void frmAcerca::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen, not over the main window it belongs to.
+    CentrarEnPantalla(this);
 }

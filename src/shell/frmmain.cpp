@@ -3,6 +3,7 @@
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
 #include "jsfunctions/jsexplorer.h"
+#include "shell/ayuda.h"
 #include "shell/codeeditor.h"
 #include "shell/cutilfncs.h"
 #include "shell/frmacerca.h"
@@ -294,7 +295,7 @@ void frmMain::PrimeraActivacion()
 
 void frmMain::mostrarSugerencia()
 {
-    // The tip of the day arrives with the Help menu.
+    MostrarSugerencias(this);
 }
 
 void frmMain::salirCuandoInactivo()

@@ -3,14 +3,21 @@ list(APPEND VELORA_CORE_SOURCES
     shell/cutilfncs.cpp
     shell/fileassociation.cpp
     shell/inifile.cpp
+    shell/informesistema.cpp
     shell/layoutrules.cpp
     shell/programfolder.cpp
     shell/recientes.cpp
+    shell/shellopen.cpp
     shell/singleinstance.cpp
     shell/startupcheck.cpp
 )
 list(APPEND VELORA_UI_SOURCES
+    shell/ayuda.cpp
     shell/frmacerca.cpp
+    shell/frmayuda.cpp
+    shell/frmbugreport.cpp
+    shell/frmtip.cpp
+    resources/tips.qrc
     shell/frmmain.cpp
     shell/frmsplash.cpp
     shell/codeeditor.cpp
