@@ -25,6 +25,7 @@ list(APPEND VELORA_UI_SOURCES
     shell/editorcommands.cpp
     shell/editorsearch.cpp
     shell/editortips.cpp
+    shell/iconos.cpp
     shell/javascriptlexer.cpp
     shell/startup.cpp
 )

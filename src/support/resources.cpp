@@ -5,6 +5,7 @@
 static void initResourcesOutsideNamespace()
 {
     Q_INIT_RESOURCE(velora);
+    Q_INIT_RESOURCE(icons);
 }
 
 void initVeloraResources()
