@@ -164,7 +164,8 @@ QList<frmAyuda::Seccion> frmAyuda::Buscar(const QString &palabra) const
                 enTitulo << s;
         } else if (s.titulo.contains(word, Qt::CaseInsensitive)) {
             enTitulo << s;
-        } else if (s.texto.contains(word, Qt::CaseInsensitive)) {
+        } else if (s.nivel == 3 && s.texto.contains(word, Qt::CaseInsensitive)) {
+            // A menu's text only repeats its commands' names; the commands themselves answer.
             enTexto << s;
         }
     }

@@ -29,7 +29,7 @@ public:
     void MostrarIndice();
     void MostrarBusqueda(const QString &palabra = QString());
 
-    // Sections whose heading holds palabra come first, then those whose text does (letter case
+    // Sections whose heading holds palabra come first, then commands whose text does (letter case
     // ignored); an empty word lists every command section by name.
     QList<Seccion> Buscar(const QString &palabra) const;
     void IrA(const QString &ancla);
