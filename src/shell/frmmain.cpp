@@ -4,12 +4,17 @@
 #include "documents/editoroptions.h"
 #include "jsfunctions/jsexplorer.h"
 #include "shell/ayuda.h"
+#include "shell/bandas.h"
+#include "shell/barras.h"
+#include "shell/cmenus.h"
 #include "shell/codeeditor.h"
 #include "shell/cutilfncs.h"
 #include "shell/frmacerca.h"
 #include "shell/inifile.h"
 #include "shell/layoutrules.h"
 #include "shell/programfolder.h"
+#include "shell/recientesmenu.h"
+#include "shell/teclado.h"
 #include "support/dialogs.h"
 
 #include "support/resources.h"
@@ -152,13 +157,29 @@ void frmMain::crearRaizExplorador()
 }
 void frmMain::cargarModeloObjetos() {}
 void frmMain::llenarSelectorAyuda() {}
-void frmMain::crearMenus() {}
-void frmMain::cargarFavoritosYRecientes() {}
+void frmMain::crearMenus()
+{
+    m_menus = new cMenus(*this);
+    m_barras = new Barras(*this, *m_menus);
+    m_teclado = new Teclado(*this, *m_menus);
+}
+void frmMain::cargarFavoritosYRecientes()
+{
+    CargarRecientes(*m_menus, ProgramFolder::ArchivoIni());
+    connect(m_documentos, &Documentos::recentFilesChanged, this,
+            [this] { CargarRecientes(*m_menus, ProgramFolder::ArchivoIni()); });
+}
 void frmMain::cargarTopicosAyuda() {}
 void frmMain::cargarFiltros() {}
 void frmMain::vaciarProyecto() {}
-void frmMain::CargarBandas() {}
-void frmMain::GuardarBandas() {}
+void frmMain::CargarBandas()
+{
+    ::CargarBandas(*this, m_barras->bandas(), ProgramFolder::ArchivoIni());
+}
+void frmMain::GuardarBandas()
+{
+    ::GuardarBandas(*this, m_barras->bandas(), ProgramFolder::ArchivoIni());
+}
 void frmMain::cerrarAyuda() {}
 
 void frmMain::placeSplitter()

@@ -4,12 +4,15 @@
 
 #include <QMainWindow>
 
+class Barras;
 class CUtilFncs;
 class Documentos;
 class JsExplorer;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
+class Teclado;
+class cMenus;
 
 // The main window: owns the documents, the side panels and the status bar for the whole run.
 class frmMain : public QMainWindow {
@@ -24,6 +27,8 @@ public:
 
     Documentos &documentos() const { return *m_documentos; }
     JsExplorer &explorador() const { return *m_explorador; }
+    cMenus &menus() const { return *m_menus; }
+    Barras &barras() const { return *m_barras; }
     void DesdeLineaComando();
     void DesdeLineaComando(const QString &text);
     // Another start asked this instance to come forward (and maybe open a path).
@@ -86,6 +91,9 @@ private:
     bool m_pantallaCompleta = false;
     Documentos *m_documentos = nullptr;
     JsExplorer *m_explorador = nullptr;
+    cMenus *m_menus = nullptr;
+    Barras *m_barras = nullptr;
+    Teclado *m_teclado = nullptr;
     QSplitter *m_splitter = nullptr;
     QStackedWidget *m_panels = nullptr;
     QLabel *m_status[5] = {};

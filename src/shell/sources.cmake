@@ -27,5 +27,17 @@ list(APPEND VELORA_UI_SOURCES
     shell/editortips.cpp
     shell/iconos.cpp
     shell/javascriptlexer.cpp
+    shell/bandas.cpp
+    shell/barras.cpp
+    shell/cmenus.cpp
+    shell/comandos.cpp
+    shell/menuarchivo.cpp
+    shell/menuayuda.cpp
+    shell/menuedicion.cpp
+    shell/menujavascript.cpp
+    shell/menuopciones.cpp
+    shell/menuver.cpp
+    shell/recientesmenu.cpp
+    shell/teclado.cpp
     shell/startup.cpp
 )

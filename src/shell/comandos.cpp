@@ -1,0 +1,321 @@
+#include "shell/comandos.h"
+
+#include "shell/comandosacciones.h"
+#include "shell/frmmain.h"
+
+#include <QHash>
+
+#include <iterator>
+
+namespace {
+
+using namespace ComandosArchivo;
+using namespace ComandosEdicion;
+using namespace ComandosVer;
+using namespace ComandosJavascript;
+using namespace ComandosOpciones;
+using namespace ComandosAyuda;
+
+constexpr Comando menu(const char *key, const char *caption)
+{
+    return {0, key, caption, "", "", "", nullptr};
+}
+
+constexpr Comando separador(int level = 1)
+{
+    return {level, "-", "", "", "", "", nullptr};
+}
+
+// Sub-menu headers are the rows followed by rows one level deeper; they run nothing themselves.
+constexpr Comando kTabla[] = {
+    menu("mnuArchivo", "&File"),
+    {1, "mnuArchivo_Nuevo", "&New ...", "Ctrl+N", "NEW", "Create a new file", Nuevo},
+    separador(),
+    {1, "mnuArchivo_Abrir", "&Open", "Ctrl+A", "OPEN", "Open a file", Abrir},
+    {1, "mnuArchivo_FTP", "Open &FTP", "Ctrl+Shift+F", "FTP", "Begin FTP", noDisponible},
+    separador(),
+    {1, "mnuArchivo_Guardar", "&Save", "Ctrl+S", "SAVE", "Save file", Guardar},
+    {1, "mnuArchivo_GuardarComo", "S&ave File As ...", "Ctrl+Shift+G", "", "Save file to disk ...", GuardarComo},
+    {1, "mnuArchivo_GuardarTodos", "Sa&ve All Files", "Ctrl+Shift+S", "SAVEALL", "Save all files to disk", GuardarTodos},
+    separador(),
+    {1, "mnuArchivo_Quitar", "&Close File", "Ctrl+F4", "CLOSE", "Close current file", Cerrar},
+    {1, "mnuArchivo_CerrarTodos", "C&lose All Files", "Ctrl+Shift+F4", "", "Close all open files", CerrarTodos},
+    separador(),
+    {1, "mnuArchivo_ConfigImpresora", "Configure P&rinter", "", "CONFIGPRT", "Configure printer settings", noDisponible},
+    {1, "mnuArchivo_Previsualizar", "Print Previe&w", "", "PREVIEW", "Display a print preview", noDisponible},
+    {1, "mnuArchivo_Imprimir", "&Print", "Ctrl+P", "PRINT", "Print the contents file to printer", Imprimir},
+    separador(),
+    {1, "mnuArchivo_Recientes", "Recent Files", "", "", "", nullptr},
+    {2, "mnuArchivo_Reciente(1)", "(Ninguno)", "", "", "", AbrirReciente},
+    {2, "mnuArchivo_Reciente(2)", "", "", "", "", AbrirReciente},
+    {2, "mnuArchivo_Reciente(3)", "", "", "", "", AbrirReciente},
+    {2, "mnuArchivo_Reciente(4)", "", "", "", "", AbrirReciente},
+    {2, "mnuArchivo_Reciente(5)", "", "", "", "", AbrirReciente},
+    {1, "mnuArchivo_Proyectos_Recientes", "Recent Proyects", "", "", "", nullptr},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(1)", "(Ninguno)", "", "", "", noDisponible},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(2)", "", "", "", "", noDisponible},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(3)", "", "", "", "", noDisponible},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(4)", "", "", "", "", noDisponible},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(5)", "", "", "", "", noDisponible},
+    separador(),
+    {1, "mnuArchivo_Salir", "&Exit", "Alt+F4", "EXIT", "Exit to windows", Salir},
+
+    menu("mnuEdicion", "E&dit"),
+    {1, "mnuEdicion_Deshacer", "&Undo", "Ctrl+Z", "UNDO", "Undo changes", ejecutar<129>},
+    {1, "mnuEdicion_Rehacer", "&Redo", "Ctrl+Y", "REDO", "Redo Changes", ejecutar<139>},
+    separador(),
+    {1, "mnuEdicion_Cortar", "Cu&t", "Ctrl+X", "CUT", "Cut text to clipboard", Cortar},
+    {1, "mnuEdicion_Copiar", "&Copy", "Ctrl+C", "COPY", "Copy content to clipboard", Copiar},
+    {1, "mnuEdicion_Pegar", "&Paste", "Ctrl+V", "PASTE", "Paste content to current window", Pegar},
+    separador(),
+    {1, "mnuEdicion_Borrar", "Delete ...", "", "", "", nullptr},
+    {2, "mnuEdicion_BorrarTexto", "&Delete selected text", "", "", "Delete current text", ejecutar<195>},
+    {2, "mnuBorrar_EspBlancos", "D&elete white spaces", "", "", "Delete white spaces", ejecutar<192>},
+    {2, "mnuEdicion_BorrarPalabra", "De&lete word to begin", "", "", "Delete word to begin text", ejecutar<111>},
+    {2, "mnuEdicion_BorrarPalabraFinal", "Delete word to &end", "", "", "Delete word to end", ejecutar<112>},
+    {2, "mnuEdicion_BorrarPalabraHastaInicio", "Delete &all to begin text", "", "", "Delete all to begin text", ejecutar<158>},
+    {2, "mnuEdicion_BorrarPalabraHastaFinal", "Delete all to end &text", "", "", "Delete all to end text", ejecutar<159>},
+    {2, "mnuEdicion_BorrarLinea", "Delete &current line", "Ctrl+J", "", "Delete current line", ejecutar<160>},
+    {2, "mnuEdicion_BorrarLineasBlanco", "Delete &white lines", "", "", "Delete white lines", ejecutar<193>},
+    {1, "mnuEdicion_SelTodo", "Select ...", "", "", "", nullptr},
+    {2, "mnuEdicion_SeleccionarPalabraInicio", "Select word to &begin", "", "", "Select word to begin", ejecutar<107>},
+    {2, "mnuEdicion_SeleccionarPalabra", "Select word to &end", "", "", "Select word to end", ejecutar<102>},
+    {2, "mnuEdicion_SeleccionarLinea", "Select &line", "Ctrl+R", "", "Select line", ejecutar<136>},
+    {2, "mnuEdicion_SelTodaLineaInicio", "Select to be&gin", "", "", "Select to begin", ejecutar<164>},
+    {2, "mnuEdicion_SelTodaLineaFinal", "Select to en&d", "", "", "Select to end", ejecutar<154>},
+    {2, "mnuEdicion_SeleccionarTodo", "Select &all", "", "", "Select all", ejecutar<137>},
+    separador(),
+    {1, "mnuEdicion_IrLinea", "&Goto line ...", "Ctrl+G", "", "Goto line ...", ejecutar<168, true>},
+    separador(),
+    {1, "mnuVer_EspaciosBlanco", "Show/&Hide white spaces", "", "", "Show/Hide white spaces", ejecutar<185>},
+    {1, "mnuEdicion_ContarPalabras", "&Word Count", "", "", "Word Count", noDisponible},
+
+    menu("mnuVer", "&View"),
+    {1, "mnuVerExplorador", "File &Explorer", "Ctrl+E", "EXPLORER", "Show the file explorer", Explorador},
+    {1, "mnuVerExpJavascript", "&Javascript Explorer", "Ctrl+T", "EXPJS", "Show the javascript explorer", ExploradorJavascript},
+    {1, "mnuVer_ExpAyuda", "&Help Explorer", "Ctrl+H", "EXPHELP", "Show the javascript help browser", ExploradorAyuda},
+    {1, "mnuVer_Favoritos", "&Favorites Explorer", "Ctrl+O", "FAVORITOS", "Show the favorites explorer", Favoritos},
+
+    menu("mnuEdicion_Busqueda", "&Search"),
+    {1, "mnuEdicion_Buscar", "&Search", "Ctrl+F", "SEARCH", "Search text in current window", ejecutar<178>},
+    {1, "mnuEdicion_Reemplazar", "Rep&lace", "Ctrl+L", "REPLACE", "Replace text", ejecutar<169>},
+    {1, "mnuEdicion_BuscarNext", "Search &Next", "F3", "SEARCHNEXT", "Search next text", ejecutar<176>},
+    {1, "mnuEdicion_BuscarPrev", "Search Previe&w", "Shift+F3", "SEARCHPREV", "Search preview text", ejecutar<174>},
+    {1, "mnuEdicion_BuscarNextWord", "Search next w&ord", "Ctrl+F3", "", "Search the next word text", ejecutar<175>},
+    {1, "mnuEdicion_BuscarPrevPalabra", "Search prev wor&d", "Ctrl+Shift+F3", "", "Search the preview word text", ejecutar<173>},
+    {1, "mnuEdicion_BuscarInicioFinBloque", "Search b&egin/end {}", "Ctrl+B", "BRACE", "´Search begin/end block", ejecutar<166>},
+    separador(),
+    {1, "muEdicion_Marcador", "Toggle &Marker", "", "TOGSTART", "Inserta a Toggle Marker", ejecutar<204>},
+    {1, "mnuEdicion_NextMarcador", "&Next Marker", "", "TOGNEXT", "goes to next marker position", ejecutar<206>},
+    {1, "mnuEdicion_PrevMarcador", "&Prev Marker", "", "TOGPREV", "goes to prev marker position", ejecutar<205>},
+    {1, "mnuEdicion_LimpiarMarcadores", "&Clear All Markers", "", "TOGCLEAR", "Clear All Markers", ejecutar<207>},
+
+    menu("mnuFormato", "F&ormat"),
+    {1, "mnuEdicion_Mayusculas", "Convert to &Upper Case", "", "TOUPPER", "Convert text to Upper case", ejecutar<125>},
+    {1, "mnuEdicion_Minisculas", "Convert to &Lower Case", "", "TOLCASE", "Convert text to Lower Case", ejecutar<147>},
+    {1, "mnuFormato_Capitalizar", "&Capitalize", "", "CAPITALIZE", "Capitalize words", ejecutar<113>},
+    separador(),
+    {1, "mnuFormato_sangrar_izq", "Move text block to left", "Ctrl+U", "SANLEFT", "Move text block to left", ejecutar<127>},
+    {1, "mnuFormato_sangrar_der", "Move text block to right", "Ctrl+I", "SANRIGHT", "Move text block to right", ejecutar<163>},
+
+    menu("mnuInsertar", "&Insert"),
+    {1, "mnuEdicion_InsertarLinea", "&Insert line ...", "", "", "Insert line ...", ejecutar<212>},
+    {1, "mnuEdicion_InsertarArchivo", "Insert &file ...", "", "", "Insert file ...", noDisponible},
+    {1, "mnuEdicion_InsertarLineaDiv", "Insert/&Quit divisory line", "", "", "Insert/Quit divisory line", noDisponible},
+    separador(),
+    {1, "mnuInsertar_Fecha", "&Date", "", "DATE", "Insert a current date", noDisponible},
+    {1, "mnuInsertar_Hora", "&Time", "", "TIME", "Insert current time", noDisponible},
+    {1, "mnuInsertar_FechaHora", "Date/Time", "", "", "Insert current date/time", noDisponible},
+    separador(),
+    {1, "mnuInsertar_Fuente", "Font", "", "FONT", "Insert font", noDisponible},
+    {1, "mnuInsertar_Color", "&Color", "", "COLOR", "Insert a color", noDisponible},
+    {1, "mnuInsertar_Script", "&Script", "", "SCRIPT", "Insert a script", noDisponible},
+    separador(),
+    {1, "mnuHtml_InsertarHipervinculo", "Hi&perlink", "", "HIPERLINK", "Insert a hiperlink", noDisponible},
+    {1, "mnuHtml_Imagen", "&Image", "", "IMAGE", "Insert a image", noDisponible},
+    {1, "mnuHtml_InsertarComen", "C&omment", "", "COMEN", "Insert a comment", noDisponible},
+    separador(),
+    {1, "mnuInsertar_Simbolo", "Special Simbols ...", "", "", "Insert a special symbols ", noDisponible},
+    {1, "mnu_Insertar_Objeto", "Object", "", "", "", noDisponible},
+
+    menu("mnuMacros", "&Macro"),
+    {1, "mnuMacros_grabar", "&Record Macro", "", "", "Record macro", ejecutar<213>},
+    {1, "mnuMacros_Opcion(1)", "Macro 1", "", "", "", ejecutar<214>},
+    {1, "mnuMacros_Opcion(2)", "Macro 2", "", "", "", ejecutar<215>},
+    {1, "mnuMacros_Opcion(3)", "Macro 3", "", "", "", ejecutar<216>},
+    {1, "mnuMacros_Opcion(4)", "Macro 4", "", "", "", ejecutar<217>},
+    {1, "mnuMacros_Opcion(5)", "Macro 5", "", "", "", ejecutar<218>},
+    {1, "mnuMacros_Opcion(6)", "Macro 6", "", "", "", ejecutar<219>},
+    {1, "mnuMacros_Opcion(7)", "Macro 7", "", "", "", ejecutar<220>},
+    {1, "mnuMacros_Opcion(8)", "Macro 8", "", "", "", ejecutar<221>},
+    {1, "mnuMacros_Opcion(9)", "Macro 9", "", "", "", ejecutar<222>},
+    {1, "mnuMacros_Opcion(10)", "Macro 10", "", "", "", ejecutar<223>},
+
+    menu("mnuJavascript", "&JavaScript"),
+    {1, "mnuJS_Decisiones", "Templates", "", "", "", noDisponible},
+    {1, "mnuFunciones", "Functions", "", "", "", nullptr},
+    {2, "mnuFunciones_Agregar", "&Add", "F2", "ADDFUN", "Add javascript function", AgregarFuncion},
+    {2, "mnuFunciones_Eliminar", "&Delete", "", "DELFUN", "Delete selected function", noDisponible},
+    {2, "mnuFunciones_Buscar", "&Search ...", "Alt+F3", "SEAFUN", "Search javascript function", noDisponible},
+    {2, "mnuFunciones_Ejecutar", "&Run", "F7", "RUNFUN", "Test javascript function", EjecutarFuncion},
+    {2, "mnuFunciones_Actualizar", "R&efresh", "F5", "UPDFUN", "Refresh javascript functions", noDisponible},
+    {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", noDisponible},
+    {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", noDisponible},
+
+    menu("mnuHtml", "&Html"),
+    {1, "mnuHtml_Negrita", "&Bold", "", "BOLD", "Bold text", noDisponible},
+    {1, "mnuHtml_Italica", "&Italic", "", "ITALIC", "Italic Text", noDisponible},
+    {1, "mnuHtml_Subrayado", "&Underline", "", "UNDERLINE", "Underline text", noDisponible},
+    separador(),
+    {1, "mnuHeaders", "&Headers", "", "HEADER", "Insert a header ", nullptr},
+    {2, "mnuHtml_Header_Opcion(0)", "H1", "", "", "Insert a header H1", noDisponible},
+    {2, "mnuHtml_Header_Opcion(1)", "H2", "", "", "Insert a header H2", noDisponible},
+    {2, "mnuHtml_Header_Opcion(2)", "H3", "", "", "Insert a header H3", noDisponible},
+    {2, "mnuHtml_Header_Opcion(3)", "H4", "", "", "Insert a header H4", noDisponible},
+    {2, "mnuHtml_Header_Opcion(4)", "H5", "", "", "Insert a header H5", noDisponible},
+    {2, "mnuHtml_Header_Opcion(5)", "H6", "", "", "Insert a header H6", noDisponible},
+    separador(),
+    {1, "mnuHTamFuente", "Font Size", "", "SIZEFONT", "Insert a font size", nullptr},
+    {2, "mnuHtml_Min(0)", "-6", "", "", "Insert a font size -6", noDisponible},
+    {2, "mnuHtml_Min(1)", "-5", "", "", "Insert a font size -5", noDisponible},
+    {2, "mnuHtml_Min(2)", "-4", "", "", "Insert a font size -4", noDisponible},
+    {2, "mnuHtml_Min(3)", "-3", "", "", "Insert a font size -3", noDisponible},
+    {2, "mnuHtml_Min(4)", "-2", "", "", "Insert a font size -2", noDisponible},
+    {2, "mnuHtml_Min(5)", "-1", "", "", "Insert a font size -1", noDisponible},
+    {2, "mnuHtml_Min(6)", "+1", "", "", "Insert a font size +1", noDisponible},
+    {2, "mnuHtml_Min(7)", "+2", "", "", "Insert a font size +2", noDisponible},
+    {2, "mnuHtml_Min(8)", "+3", "", "", "Insert a font size +3", noDisponible},
+    {2, "mnuHtml_Min(9)", "+4", "", "", "Insert a font size +4", noDisponible},
+    {2, "mnuHtml_Min(10)", "+5", "", "", "Insert a font size +5", noDisponible},
+    {2, "mnuHtml_Min(11)", "+6", "", "", "Insert a font size +6", noDisponible},
+    separador(),
+    {1, "mnuHtmlForm", "For&ms", "", "FORM", "Insert a web form", nullptr},
+    {2, "mnuHtml_Form_Action(1)", "Form", "", "", "Insert a Form", noDisponible},
+    {2, "mnuHtml_Form_Action(2)", "CheckBox", "", "CHECKBOX", "Insert a CheckBox", noDisponible},
+    {2, "mnuHtml_Form_Action(3)", "RadioButton", "", "RADIO", "Insert a RadioButton", noDisponible},
+    {2, "mnuHtml_Form_Action(4)", "ListBox", "", "LISTBOX", "Insert a ListBox", noDisponible},
+    {2, "mnuHtml_Form_Action(5)", "ComboBox", "", "COMBOBOX", "Insert a ComboBox", noDisponible},
+    {2, "mnuHtml_Form_Action(6)", "Text", "", "TEXTBOX", "Insert a Text", noDisponible},
+    {2, "mnuHtml_Form_Action(7)", "Password", "", "PASSWORD", "Insert a Password", noDisponible},
+    {2, "mnuHtml_Form_Action(8)", "TextArea", "", "TEXTAREA", "Insert a TextArea", noDisponible},
+    {2, "mnuHtml_Form_Action(9)", "Button", "", "BOTON", "Insert a Button", noDisponible},
+    {2, "mnuHtml_Form_Action(10)", "ResetButton", "", "", "Insert a ResetButton", noDisponible},
+    {2, "mnuHtml_Form_Action(11)", "Submit Button", "", "", "Insert a Submit Button", noDisponible},
+    {2, "mnuHtml_Form_Action(12)", "Hidden Entry", "", "HIDDEN", "Insert a Hidden Entry", noDisponible},
+    {2, "mnuHtml_Form_Action(13)", "File Attach", "", "ATTACH", "Insert a File Attach", noDisponible},
+    separador(),
+    {1, "mnuHtml_Tabla", "&Table", "", "TABLE", "Insert a table/rows/columns", nullptr},
+    {2, "mnuHtml_Tabla_Accion(0)", "Insert a &table", "", "", "Insert a table", noDisponible},
+    {2, "mnuHtml_Tabla_Accion(1)", "Insert a row", "", "", "Insert a row", noDisponible},
+    {2, "mnuHtml_Tabla_Accion(2)", "Insert a &cell", "", "", "Insert a cell", noDisponible},
+    separador(),
+    {1, "mnuHtml_Listas", "&List", "", "LISTA", "Insert a list", nullptr},
+    {2, "mnuHtml_ListaOrdenada", "Ordered List", "", "OL", "Insert a ordered list", noDisponible},
+    {2, "mnuHtml_ListaDesordenada", "Unordered List", "", "UL", "Insert a unordered list", noDisponible},
+    {2, "mnuHtml_ListaDefinicion", "Definition List", "", "", "Insert a definition list", noDisponible},
+    separador(),
+    {1, "mnuHtml_QuiebrePagina", "&Page Break", "", "BREAK", "Insert a page break", noDisponible},
+    {1, "mnuHtml_Parrafo", "&Parraf", "", "PARRAFO", "Insert a parraf", noDisponible},
+    {1, "mnuHtml_regla", "Ruler", "", "HRULER", "Insert a ruler", noDisponible},
+    separador(),
+    {1, "mnuHtml_Preformateado", "Preformated Text", "", "", "Insert a preformated text", noDisponible},
+    separador(),
+    {1, "mnuHtml_Alineamiento", "Alignment", "", "", "", nullptr},
+    {2, "mnuHtml_AlinearIzq", "Align Left", "", "LEFT", "Align text to left", noDisponible},
+    {2, "mnuHtml_Centrar", "&Center Text", "", "CENTER", "Center text", noDisponible},
+    {2, "mnuHtml_AlinearDerecha", "Align Right", "", "RIGHT", "Align text to right", noDisponible},
+    {1, "mnuHtml_simbolos_especiales_html", "Special html symbols", "", "", "", noDisponible},
+
+    menu("mnuProyecto", "&Project"),
+    {1, "mnuArchivo_AbrirProyecto", "&Open Project", "Ctrl+Shift+T", "OPENPRO", "Open a project", noDisponible},
+    {1, "mnuProyecto_Cerrar", "&Close Project", "", "CLOSEPRO", "Close Current Project", noDisponible},
+    {1, "mnuProyecto_Guardar", "&Save Project", "Ctrl+Shift+U", "SAVEPRO", "Save project to disk", noDisponible},
+    separador(),
+    {1, "mnuProyecto_AgregarArchivo", "&Add file ...", "Ctrl+Shift+A", "NEWPRO", "Add file to project", noDisponible},
+    {1, "mnuProyecto_quitar", "&Quit File ...", "Ctrl+Shift+Q", "DELPRO", "Quit file from project", noDisponible},
+
+    menu("mnuUtilidades", "&Utilities"),
+    {1, "mnuValidar_Html", "Validate &HTML, XHTML", "Alt+Shift+F1", "", "Validate html/xhtml content", PaginaWeb},
+    {1, "mnuValidar_JavaScript", "&JavaScript Error Browser", "Alt+Shift+F2", "", "Search the javascript error codes", noDisponible},
+    {1, "mnuUtilidades_ValidarCSS", "Validate &CSS", "Alt+Shift+F3", "", "Validate css content", PaginaWeb},
+    {1, "mnuValidar_Url", "Validate H&yperlinks", "Alt+Shift+F4", "", "Validate Hyperlinks", PaginaWeb},
+    {1, "mnuValidar_XML", "Validate &XML", "Alt+Shift+F5", "", "Validate xml content", PaginaWeb},
+    separador(),
+    {1, "mnuUtilidades_ImageBrowser", "&Image Browser", "Shift+F5", "ADVBMP", "Show the Image Browser", noDisponible},
+    {1, "mnuUtilidades_ExploradorColores", "&Color Browser", "Shift+F6", "ADVCOL", "Show the advanced color browser", noDisponible},
+
+    menu("mnuShell", "&Shell"),
+    {1, "mnuShell_Copiar", "File C&opy", "", "COPY", "Copies file to destiny", noDisponible},
+    {1, "mnuShell_Borrar", "&Delete file", "", "DELFUN", "Delete file from disk", noDisponible},
+    {1, "mnuShell_Renombrar", "&Rename file", "", "RENAME", "Change name file", noDisponible},
+    {1, "mnuShell_Propiedades", "File &Properties", "", "PROPERTY", "Show the file properties", noDisponible},
+    {1, "mnuShell_ActArchivos", "R&efresh file list", "", "UPDFUN", "Refresh the file list", noDisponible},
+    separador(),
+    {1, "mnuShell_CrearDir", "C&reate directory", "", "", "Create a new directory", noDisponible},
+    {1, "mnuShell_CambiarAdir", "&Change Directory", "", "", "Change current directory", noDisponible},
+    {1, "mnuShell_BorrarDir", "Re&move directory", "", "", "Remove current directory", noDisponible},
+    {1, "mnuShell_ActDirectorios", "&Update directory list", "", "", "Update current directory list", noDisponible},
+    separador(),
+    {1, "mnuShell_Buscar", "File &Find ...", "", "FILEFIND", "Search for files", noDisponible},
+    {1, "mnuShell_Explorador", "File &Explorer ...", "", "EXPLORER2", "Run the file explorer", noDisponible},
+    {1, "mnuShell_Registro", "Re&gistry editor ...", "", "", "Run the registry editor", noDisponible},
+    {1, "mnuShell_Run", "Ru&n Command ...", "", "RUNCOMMAND", "Run a command", noDisponible},
+
+    menu("mnuOpciones", "&Settings"),
+    {1, "mnuOpciones_ConfEditor", "Configure &Editor", "", "CONFIG", "Velora! settings", ConfigurarEditor},
+
+    menu("mnuAyuda", "&Help"),
+    {1, "mnuAyuda_Indice", "&Index", "F1", "HELP", "Index help", Indice},
+    {1, "mnuAyuda_Buscar", "&Search ...", "", "HELPSEARCH", "Search for help on web", Buscar},
+    separador(),
+    {1, "mnuAyuda_Html", "Search for &HTML Help", "", "", "Search for HTML Help on web", PaginaWeb},
+    {1, "mnuAyuda_Xml", "Search for &XML Help", "", "", "Search for XML Help on web", PaginaWeb},
+    {1, "mnuAyuda_CSS", "Search for &CSS Help", "", "", "Search for CSS Help on web", PaginaWeb},
+    {1, "mnuAyuda_Javascript", "Search for &Javascript Help", "", "", "Search for Javascript Help", PaginaWeb},
+    separador(),
+    {1, "mnuAyuda_tip", "&Tip of Day", "", "TIPOFDAY", "Useful tips", Sugerencias},
+    {1, "mnuAyuda_email", "Send &Email", "", "EMAIL", "Send email to altamar", Correo},
+    {1, "mnuAyuda_Reportar_Error", "&Bug Report", "", "BUGREPORT", "Report a Velora bug", ReportarError},
+    {1, "mnuAyuda_web", "Vel&ora! Home", "", "HIPERLINK", "Velora! on web", PaginaWeb},
+    separador(),
+    {1, "mnuAyuda_acerca", "Ab&out ...", "", "", "Show legal notice and copyrights", AcercaDe},
+};
+
+} // namespace
+
+std::span<const Comando> tablaComandos()
+{
+    return kTabla;
+}
+
+const Comando &comando(int n)
+{
+    return kTabla[n - 1];
+}
+
+int numeroComando(const QString &key)
+{
+    static const QHash<QString, int> numbers = [] {
+        QHash<QString, int> map;
+        for (int i = 0; i < int(std::size(kTabla)); ++i)
+            if (!kTabla[i].isSeparator())
+                map.insert(QString::fromUtf8(kTabla[i].key).toLower(), i + 1);
+        return map;
+    }();
+    return numbers.value(key.toLower());
+}
+
+int indiceDeClave(const QString &key)
+{
+    if (!key.endsWith(QLatin1Char(')')))
+        return -1;
+    const qsizetype open = key.lastIndexOf(QLatin1Char('('));
+    bool ok = false;
+    const int index = open < 0 ? -1 : key.mid(open + 1, key.size() - open - 2).toInt(&ok);
+    return ok ? index : -1;
+}
+
+void noDisponible(Contexto &c)
+{
+    c.main.setStatusText(QStringLiteral("Not available yet"));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+class cMenus;
+class frmMain;
+
+// What a command handler works with: the main window, the menus and the item that was clicked.
+struct Contexto {
+    frmMain &main;
+    cMenus &menus;
+    int numero;   // the command number of the item; 0 for a tool bar button that runs no menu item
+};
+
+// One row per menu item; menus, tool bars and the accelerator filter are built from this list. The rows
+// are the menu tree read from top to bottom, so a row's command number is its 1-based position.
+struct Comando {
+    int level;               // 0 a top-level menu, 1 an item of it, 2 an item of the sub-menu header above
+    const char *key;         // "mnuArchivo_Nuevo"; "mnuHtml_Min(3)" for an item of an item array; "-"
+    const char *caption;     // "&New ..."
+    const char *accelerator; // "Ctrl+N"; several key names are separated by "|"
+    const char *image;       // "NEW"
+    const char *help;        // "Create a new file"
+    void (*run)(Contexto &); // null for menus and sub-menu headers, which only open
+
+    bool isSeparator() const { return key[0] == '-' && key[1] == '\0'; }
+};
+
+std::span<const Comando> tablaComandos();
+// The row of command number n (1-based).
+const Comando &comando(int n);
+// The number of the first row whose key matches, letter case ignored; 0 when none does.
+int numeroComando(const QString &key);
+// The index in parentheses of an item-array key ("mnuHtml_Min(3)" gives 3); -1 for any other key.
+int indiceDeClave(const QString &key);

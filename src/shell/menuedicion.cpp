@@ -1,0 +1,43 @@
+#include "shell/comandosacciones.h"
+
+#include "documents/documentos.h"
+#include "shell/codeeditor.h"
+#include "shell/frmmain.h"
+
+namespace ComandosEdicion {
+
+CodeEditor *editorActivo(Contexto &c)
+{
+    Documentos &docs = c.main.documentos();
+    const int n = docs.GetIndice();
+    return n == 0 ? nullptr : docs.txtCode(n);
+}
+
+void ejecutarEnActivo(Contexto &c, int number, bool argument)
+{
+    if (CodeEditor *editor = editorActivo(c))
+        editor->ExecuteCommand(number, argument);
+}
+
+void Cortar(Contexto &c)
+{
+    CodeEditor *editor = editorActivo(c);
+    if (editor && editor->CanCut())
+        editor->Cut();
+}
+
+void Copiar(Contexto &c)
+{
+    CodeEditor *editor = editorActivo(c);
+    if (editor && editor->CanCopy())
+        editor->Copy();
+}
+
+void Pegar(Contexto &c)
+{
+    CodeEditor *editor = editorActivo(c);
+    if (editor && editor->CanPaste())
+        editor->Paste();
+}
+
+} // namespace ComandosEdicion
