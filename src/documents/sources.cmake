@@ -4,7 +4,9 @@ list(APPEND VELORA_CORE_SOURCES
 )
 
 list(APPEND VELORA_UI_SOURCES
+    documents/comandosedicion.cpp
     documents/documentos.cpp
     documents/editoroptions.cpp
+    documents/frmbuscar.cpp
     documents/frmconfeditor.cpp
 )

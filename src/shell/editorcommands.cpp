@@ -3,29 +3,15 @@
 #include "shell/codeeditor.h"
 #include "shell/editorsearch.h"
 #include "shell/editortips.h"
+#include "shell/macros.h"
 #include "support/dialogs.h"
 
 #include <Qsci/qscilexercpp.h>
-#include <Qsci/qscimacro.h>
 
-#include <QPointer>
-#include <array>
 
 namespace {
 
 using Sci = QsciScintillaBase;
-
-struct SharedState {
-    QPointer<QsciMacro> recording;
-    std::array<QString, EditorCommands::MacroSlotCount> macros;
-    int nextSlot = 0;
-};
-
-SharedState &shared()
-{
-    static SharedState state;
-    return state;
-}
 
 // --- Small helpers over the control -------------------------------------------------------------------
 
@@ -245,37 +231,15 @@ void insertLine(CodeEditor &e, bool)
     send(e, Sci::SCI_NEWLINE);
 }
 
-void recordMacro(CodeEditor &e, bool)
-{
-    SharedState &s = shared();
-    if (s.recording) {
-        s.recording->endRecording();
-        s.macros[s.nextSlot] = s.recording->save();
-        s.nextSlot = (s.nextSlot + 1) % EditorCommands::MacroSlotCount;
-        delete s.recording.data();
-        return;
-    }
-    s.recording = new QsciMacro(&e);
-    s.recording->startRecording();
-}
-
-void playMacro(CodeEditor &e, int slot)
-{
-    const QString recorded = shared().macros[slot - EditorCommands::FirstMacroSlot];
-    if (recorded.isEmpty())
-        return;
-    QsciMacro player(&e);
-    if (player.load(recorded))
-        player.play();
-}
-
 using Handler = void (*)(CodeEditor &, bool);
 
-// One row per command number: either a message of the control, or a routine of ours.
+// One row per command number: either a message of the control, or a routine of ours. A recorded macro
+// keeps a command by its number, except those that ask the user something or handle macros themselves.
 struct Command {
     int number;
     unsigned message;
     Handler run;
+    bool recordable = true;
 };
 
 const Command kCommands[] = {
@@ -295,7 +259,7 @@ const Command kCommands[] = {
     {164, Sci::SCI_HOMEEXTEND, nullptr},
     {154, Sci::SCI_LINEENDEXTEND, nullptr},
     {137, Sci::SCI_SELECTALL, nullptr},
-    {168, 0, gotoLine},
+    {168, 0, gotoLine, false},
     {185, 0, toggleWhiteSpace},
     {166, 0, matchBrace},
     {204, 0, toggleBookmark},
@@ -308,18 +272,38 @@ const Command kCommands[] = {
     {127, 0, [](CodeEditor &e, bool) { shiftBlock(e, false); }},
     {163, 0, [](CodeEditor &e, bool) { shiftBlock(e, true); }},
     {212, 0, insertLine},
-    {178, 0, [](CodeEditor &e, bool) { EditorSearch::search(e); }},
-    {169, 0, [](CodeEditor &e, bool) { EditorSearch::replace(e); }},
+    {178, 0, [](CodeEditor &e, bool) { EditorSearch::search(e); }, false},
+    {169, 0, [](CodeEditor &e, bool) { EditorSearch::replace(e); }, false},
     {176, 0, [](CodeEditor &e, bool) { EditorSearch::findAgain(e, true); }},
     {174, 0, [](CodeEditor &e, bool) { EditorSearch::findAgain(e, false); }},
     {175, 0, [](CodeEditor &e, bool) { EditorSearch::findWord(e, true); }},
     {173, 0, [](CodeEditor &e, bool) { EditorSearch::findWord(e, false); }},
-    {213, 0, recordMacro},
+    {213, 0, [](CodeEditor &e, bool) { Macros::toggleRecording(e); }, false},
 };
 
 constexpr int kRecordMacro = 213;
 constexpr int kShowList = 242;
 constexpr int kShowTip = 243;
+
+
+const Command *commandOf(int number)
+{
+    for (const Command &command : kCommands)
+        if (command.number == number)
+            return &command;
+    return nullptr;
+}
+
+void execute(CodeEditor &editor, const Command &command, bool argument)
+{
+    if (!command.run) {
+        editor.SendScintilla(command.message);
+        return;
+    }
+    editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
+    command.run(editor, argument);
+    editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
+}
 
 } // namespace
 
@@ -333,43 +317,28 @@ bool EditorCommands::run(CodeEditor &editor, int number, bool argument)
         EditorTips::showCallTip(editor);
         return true;
     }
-    if (number > kRecordMacro && number <= kRecordMacro + MacroSlotCount) {
-        editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
-        playMacro(editor, number - kRecordMacro);
-        editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
+    if (number > kRecordMacro && number <= kRecordMacro + Macros::SlotCount) {
+        Macros::play(editor, number - kRecordMacro);
         return true;
     }
-    for (const Command &command : kCommands) {
-        if (command.number != number)
-            continue;
-        if (!command.run) {
-            editor.SendScintilla(command.message);
-        } else {
-            editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
-            command.run(editor, argument);
-            editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
-        }
-        return true;
-    }
-    return false;
+    const Command *command = commandOf(number);
+    if (!command)
+        return false;
+    if (command->recordable)
+        Macros::runCommand(editor, number, argument, [&] { execute(editor, *command, argument); });
+    else
+        execute(editor, *command, argument);
+    return true;
 }
 
-bool EditorCommands::isRecording()
+bool EditorCommands::isRecordable(int number)
 {
-    return !shared().recording.isNull();
-}
-
-QString EditorCommands::macro(int slot)
-{
-    if (slot < FirstMacroSlot || slot >= FirstMacroSlot + MacroSlotCount)
-        return QString();
-    return shared().macros[slot - FirstMacroSlot];
+    const Command *command = commandOf(number);
+    return command && command->recordable;
 }
 
 void EditorCommands::resetSharedState()
 {
-    SharedState &s = shared();
-    delete s.recording.data();
-    s = SharedState();
-    EditorSearch::setLastSearchText(QString());
+    Macros::forget();
+    EditorSearch::reset();
 }

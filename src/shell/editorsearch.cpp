@@ -3,66 +3,148 @@
 #include "shell/codeeditor.h"
 #include "support/dialogs.h"
 
+#include <QGuiApplication>
+
 using Sci = QsciScintillaBase;
 
 namespace {
 
-QString &lastSearch()
+// A hidden indicator marks the range an "In selection" search keeps to; it moves with the text as it is
+// edited, and each document has its own.
+constexpr int kScopeIndicator = 30;
+
+struct SearchState {
+    QString text;
+    SearchOptions options;
+    EditorSearch::DialogHandler handler;
+};
+
+SearchState &state()
 {
-    static QString text;
-    return text;
+    static SearchState s;
+    return s;
 }
 
-long searchIn(CodeEditor &e, const QByteArray &what, long from, long to, int flags)
+QByteArrayView bufferOf(CodeEditor &e)
 {
-    e.SendScintilla(Sci::SCI_SETSEARCHFLAGS, flags);
-    e.SendScintilla(Sci::SCI_SETTARGETRANGE, from, to);
-    return e.SendScintilla(Sci::SCI_SEARCHINTARGET, uintptr_t(what.size()), what.constData());
+    const auto *data = static_cast<const char *>(e.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, e.SendScintilla(Sci::SCI_GETLENGTH));
 }
 
-// Selects the next (previous) occurrence after (before) the selection, going round the end of the text.
-// Letter case counts, as in every text comparison of the program.
-bool find(CodeEditor &e, const QString &text, bool forward, int flags = Sci::SCFIND_MATCHCASE)
+TextSpan selectionOf(CodeEditor &e)
 {
-    const QByteArray what = text.toUtf8();
-    if (what.isEmpty())
-        return false;
+    return {e.SendScintilla(Sci::SCI_GETSELECTIONSTART), e.SendScintilla(Sci::SCI_GETSELECTIONEND)};
+}
+
+TextSpan markedScope(CodeEditor &e)
+{
     const long length = e.SendScintilla(Sci::SCI_GETLENGTH);
-    const long start = e.SendScintilla(Sci::SCI_GETSELECTIONSTART);
-    const long end = e.SendScintilla(Sci::SCI_GETSELECTIONEND);
-    long found = forward ? searchIn(e, what, end, length, flags) : searchIn(e, what, start, 0, flags);
-    if (found < 0)
-        found = forward ? searchIn(e, what, 0, end, flags) : searchIn(e, what, length, start, flags);
-    if (found < 0)
-        return false;
-    e.SendScintilla(Sci::SCI_SETSEL, found, e.SendScintilla(Sci::SCI_GETTARGETEND));
-    return true;
+    const bool atStart = e.SendScintilla(Sci::SCI_INDICATORVALUEAT, kScopeIndicator, 0L) != 0;
+    const long start = atStart ? 0 : e.SendScintilla(Sci::SCI_INDICATOREND, kScopeIndicator, 0L);
+    if (start >= length || (!atStart && start == 0))
+        return {};
+    return {start, e.SendScintilla(Sci::SCI_INDICATOREND, kScopeIndicator, start)};
 }
 
-// What the prompt proposes: a selection within one line, else the last search text.
-QString proposal(CodeEditor &e)
+void setScope(CodeEditor &e, TextSpan scope)
 {
-    const QString selected = QString::fromUtf8(
-        e.textRange(e.SendScintilla(Sci::SCI_GETSELECTIONSTART), e.SendScintilla(Sci::SCI_GETSELECTIONEND)));
-    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) && !selected.contains(QLatin1Char('\r')))
-        return selected;
-    return lastSearch();
+    e.SendScintilla(Sci::SCI_INDICSETSTYLE, kScopeIndicator, long(Sci::INDIC_HIDDEN));
+    e.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kScopeIndicator);
+    e.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, e.SendScintilla(Sci::SCI_GETLENGTH));
+    if (scope.isValid() && scope.end > scope.start)
+        e.SendScintilla(Sci::SCI_INDICATORFILLRANGE, scope.start, scope.end - scope.start);
 }
+
+// The range a search runs in: the whole text, or for "In selection" the marked range while the selection
+// lies inside it (a match found there), else the selection, which is marked. Invalid when there is none.
+TextSpan searchScope(CodeEditor &e, bool inSelection)
+{
+    if (!inSelection)
+        return {0, e.SendScintilla(Sci::SCI_GETLENGTH)};
+    const TextSpan marked = markedScope(e);
+    const TextSpan selection = selectionOf(e);
+    if (marked.isValid() && (selection.start == selection.end ||
+                             (selection.start >= marked.start && selection.end <= marked.end)))
+        return marked;
+    if (selection.start == selection.end)
+        return {};
+    setScope(e, selection);
+    return selection;
+}
+
+void selectFound(CodeEditor &e, TextSpan found)
+{
+    e.SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, e.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(found.start)));
+    e.SendScintilla(Sci::SCI_SETSEL, found.start, found.end);
+    e.SendScintilla(Sci::SCI_SCROLLRANGE, found.end, found.start);
+}
+
+SearchOutcome findIn(CodeEditor &e, const TextMatcher &matcher, const SearchOptions &options)
+{
+    if (!matcher.isValid())
+        return {SearchOutcome::Invalid, matcher.errorText()};
+    const TextSpan scope = searchScope(e, options.inSelection);
+    if (!scope.isValid())
+        return {SearchOutcome::NoScope};
+    const QByteArrayView buffer = bufferOf(e);
+    const TextSpan selection = selectionOf(e);
+    // A selection that is the whole range searched (just marked, or all the text) is searched from its edge.
+    const bool fromEdge = selection == scope && selection.start < selection.end;
+    TextSpan found;
+    if (options.forward) {
+        const qsizetype from = fromEdge ? scope.start : std::clamp(selection.end, scope.start, scope.end);
+        found = matcher.first(buffer, from, scope.end, selection);
+    } else {
+        const qsizetype to = fromEdge ? scope.end : std::clamp(selection.start, scope.start, scope.end);
+        found = matcher.last(buffer, scope.start, to, selection);
+    }
+    SearchOutcome::Kind kind = SearchOutcome::Found;
+    if (!found.isValid() && options.wrap && !fromEdge) {
+        found = options.forward ? matcher.first(buffer, scope.start, scope.end)
+                                : matcher.last(buffer, scope.start, scope.end);
+        kind = SearchOutcome::Wrapped;
+    }
+    if (!found.isValid())
+        return {SearchOutcome::NotFound};
+    selectFound(e, found);
+    return {kind};
+}
+
+// Restores the normal cursor however the replacement ends.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
 
 } // namespace
 
+void EditorSearch::setDialogHandler(DialogHandler handler)
+{
+    state().handler = std::move(handler);
+}
+
 void EditorSearch::search(CodeEditor &editor)
 {
+    if (state().handler) {
+        state().handler(editor, false);
+        return;
+    }
     const std::optional<QString> what =
         dialogs().input(QStringLiteral("Search for:"), QStringLiteral("Search"), proposal(editor));
     if (!what || what->isEmpty())
         return;
-    lastSearch() = *what;
-    find(editor, *what, true);
+    SearchOptions options = lastOptions();
+    options.forward = true;
+    options.inSelection = false;
+    find(editor, *what, options);
 }
 
 void EditorSearch::replace(CodeEditor &editor)
 {
+    if (state().handler) {
+        state().handler(editor, true);
+        return;
+    }
     const std::optional<QString> what =
         dialogs().input(QStringLiteral("Search for:"), QStringLiteral("Replace"), proposal(editor));
     if (!what || what->isEmpty())
@@ -70,22 +152,87 @@ void EditorSearch::replace(CodeEditor &editor)
     const std::optional<QString> with = dialogs().input(QStringLiteral("Replace with:"), QStringLiteral("Replace"));
     if (!with)
         return;
-    lastSearch() = *what;
-    const QByteArray from = what->toUtf8();
-    const QByteArray to = with->toUtf8();
-    editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
-    // Going on after each replacement, a replacement that holds the searched text is not searched again.
-    long position = 0;
-    while (searchIn(editor, from, position, editor.SendScintilla(Sci::SCI_GETLENGTH), Sci::SCFIND_MATCHCASE) >= 0) {
-        editor.SendScintilla(Sci::SCI_REPLACETARGET, uintptr_t(to.size()), to.constData());
-        position = editor.SendScintilla(Sci::SCI_GETTARGETEND);
+    SearchOptions options = lastOptions();
+    options.inSelection = false;
+    replaceAll(editor, *what, *with, options);
+}
+
+SearchOutcome EditorSearch::find(CodeEditor &editor, const QString &text, const SearchOptions &options)
+{
+    const TextMatcher matcher(text, options);
+    if (matcher.isValid())
+        remember(text, options);
+    return findIn(editor, matcher, options);
+}
+
+SearchOutcome EditorSearch::replaceOne(CodeEditor &editor, const QString &text, const QString &replacement,
+                                       const SearchOptions &options)
+{
+    const TextMatcher matcher(text, options);
+    if (!matcher.isValid())
+        return {SearchOutcome::Invalid, matcher.errorText()};
+    remember(text, options);
+    const TextSpan selection = selectionOf(editor);
+    const TextSpan scope = searchScope(editor, options.inSelection);
+    const bool inScope = scope.isValid() && selection.start >= scope.start && selection.end <= scope.end;
+    int count = 0;
+    if (inScope && selection != scope) {
+        if (const std::optional<QByteArray> with = matcher.replacementAt(bufferOf(editor), selection, replacement)) {
+            editor.SendScintilla(Sci::SCI_SETTARGETRANGE, selection.start, selection.end);
+            editor.SendScintilla(Sci::SCI_REPLACETARGET, uintptr_t(with->size()), with->constData());
+            // Searching on from after the replacement, also when it holds the searched text itself.
+            const long after = selection.start + long(with->size());
+            const long before = selection.start;
+            editor.SendScintilla(Sci::SCI_SETSEL, options.forward ? after : before, options.forward ? after : before);
+            count = 1;
+        }
     }
+    SearchOutcome outcome = findIn(editor, matcher, options);
+    outcome.count = count;
+    return outcome;
+}
+
+SearchOutcome EditorSearch::replaceAll(CodeEditor &editor, const QString &text, const QString &replacement,
+                                       const SearchOptions &options)
+{
+    const TextMatcher matcher(text, options);
+    if (!matcher.isValid())
+        return {SearchOutcome::Invalid, matcher.errorText()};
+    remember(text, options);
+    const TextSpan scope = searchScope(editor, options.inSelection);
+    if (!scope.isValid())
+        return {SearchOutcome::NoScope};
+
+    BusyCursor busy;
+    // One pass over the control's own buffer builds the new text of the stretch from the first match to
+    // the last; the control then takes it in one replacement, so undo has a single step to take back.
+    TextMatcher::Replaced replaced = matcher.replaceAll(bufferOf(editor), scope.start, scope.end, replacement);
+    if (replaced.count == 0)
+        return {SearchOutcome::NotFound};
+    editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
+    editor.SendScintilla(Sci::SCI_SETTARGETRANGE, replaced.span.start, replaced.span.end);
+    editor.SendScintilla(Sci::SCI_REPLACETARGET, uintptr_t(replaced.text.size()), replaced.text.constData());
     editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
+    const long grown = long(replaced.text.size()) - long(replaced.span.end - replaced.span.start);
+    replaced.text = QByteArray();
+    if (options.inSelection) {
+        const TextSpan changed{scope.start, scope.end + grown};
+        setScope(editor, changed);
+        editor.SendScintilla(Sci::SCI_SETSEL, changed.start, changed.end);
+    } else {
+        editor.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(replaced.span.end + grown));
+    }
+    return {SearchOutcome::Found, QString(), replaced.count};
 }
 
 void EditorSearch::findAgain(CodeEditor &editor, bool forward)
 {
-    find(editor, lastSearch(), forward);
+    if (state().text.isEmpty())
+        return;
+    SearchOptions options = state().options;
+    options.forward = forward;
+    options.inSelection = false;
+    findIn(editor, TextMatcher(state().text, options), options);
 }
 
 void EditorSearch::findWord(CodeEditor &editor, bool forward)
@@ -97,16 +244,49 @@ void EditorSearch::findWord(CodeEditor &editor, bool forward)
         return;
     // The search starts after (before) the word itself, not after a selection elsewhere.
     editor.SendScintilla(Sci::SCI_SETSEL, start, end);
-    find(editor, QString::fromUtf8(editor.textRange(start, end)), forward,
-         Sci::SCFIND_MATCHCASE | Sci::SCFIND_WHOLEWORD);
+    SearchOptions options;
+    options.wholeWord = true;
+    options.forward = forward;
+    findIn(editor, TextMatcher(QString::fromUtf8(editor.textRange(start, end)), options), options);
+}
+
+void EditorSearch::markScope(CodeEditor &editor)
+{
+    setScope(editor, selectionOf(editor));
+}
+
+void EditorSearch::clearScope(CodeEditor &editor)
+{
+    setScope(editor, {});
+}
+
+QString EditorSearch::proposal(CodeEditor &editor)
+{
+    const TextSpan selection = selectionOf(editor);
+    const QString selected = QString::fromUtf8(editor.textRange(selection.start, selection.end));
+    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) && !selected.contains(QLatin1Char('\r')))
+        return selected;
+    return state().text;
 }
 
 QString EditorSearch::lastSearchText()
 {
-    return lastSearch();
+    return state().text;
 }
 
-void EditorSearch::setLastSearchText(const QString &text)
+SearchOptions EditorSearch::lastOptions()
 {
-    lastSearch() = text;
+    return state().options;
+}
+
+void EditorSearch::remember(const QString &text, const SearchOptions &options)
+{
+    state().text = text;
+    state().options = options;
+}
+
+void EditorSearch::reset()
+{
+    state().text.clear();
+    state().options = SearchOptions();
 }

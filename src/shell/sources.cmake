@@ -10,6 +10,7 @@ list(APPEND VELORA_CORE_SOURCES
     shell/shellopen.cpp
     shell/singleinstance.cpp
     shell/startupcheck.cpp
+    shell/textmatcher.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     shell/ayuda.cpp
@@ -27,6 +28,7 @@ list(APPEND VELORA_UI_SOURCES
     shell/editortips.cpp
     shell/iconos.cpp
     shell/javascriptlexer.cpp
+    shell/macros.cpp
     shell/bandas.cpp
     shell/barras.cpp
     shell/cmenus.cpp

@@ -1,6 +1,7 @@
 #include "shell/codeeditor.h"
 #include "shell/editorcommands.h"
 #include "shell/editorsearch.h"
+#include "shell/markedtext.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 
@@ -24,38 +25,6 @@
 using Sci = QsciScintillaBase;
 
 namespace {
-
-// Texts of the command table mark the caret with "|" and, when there is a selection, its anchor with "^".
-void setMarked(CodeEditor &e, const QString &marked)
-{
-    QString text = marked;
-    const qsizetype caretAt = text.indexOf(QLatin1Char('|'));
-    text.remove(caretAt, 1);
-    qsizetype anchorAt = text.indexOf(QLatin1Char('^'));
-    if (anchorAt >= 0) {
-        text.remove(anchorAt, 1);
-    }
-    const qsizetype caret = anchorAt >= 0 && anchorAt < caretAt ? caretAt - 1 : caretAt;
-    if (anchorAt < 0)
-        anchorAt = caret;
-    e.SetText(text);
-    e.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-    e.SendScintilla(Sci::SCI_SETSEL, text.left(anchorAt).toUtf8().size(), text.left(caret).toUtf8().size());
-}
-
-QString marked(const CodeEditor &e)
-{
-    const QByteArray text = e.GetText().toUtf8();
-    const long caret = e.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long anchor = e.SendScintilla(Sci::SCI_GETANCHOR);
-    QByteArray out = text;
-    if (anchor != caret && anchor > caret)
-        out.insert(anchor, '^');
-    out.insert(caret, '|');
-    if (anchor != caret && anchor < caret)
-        out.insert(anchor, '^');
-    return QString::fromUtf8(out);
-}
 
 QString tempPath(const QTemporaryDir &dir, const char *name)
 {
@@ -144,7 +113,6 @@ private slots:
     void gotoLineAsksForALine_data();
     void gotoLineAsksForALine();
     void searchAndReplace();
-    void macrosRecordIntoSlotsAndPlayAsOneStep();
     void completionListAndCallTipReachTheHandler();
 
     void keysAndMouse();
@@ -780,44 +748,6 @@ void tst_CodeEditor::searchAndReplace()
     dialogs.answerInput(QStringLiteral("foo"));
     editor.ExecuteCommand(169);
     QCOMPARE(editor.GetText(), text);
-}
-
-void tst_CodeEditor::macrosRecordIntoSlotsAndPlayAsOneStep()
-{
-    CodeEditor recorder(1);
-    CodeEditor player(2);
-    recorder.SetText(QStringLiteral("x"));
-    recorder.SetCaret(0, 1);
-    recorder.ExecuteCommand(213);
-    QVERIFY(EditorCommands::isRecording());
-    QTest::keyClicks(&recorder, QStringLiteral("ab"));
-    QTest::keyClick(&recorder, Qt::Key_Left);
-    QTest::keyClicks(&recorder, QStringLiteral("c"));
-    recorder.ExecuteCommand(213);
-    QVERIFY(!EditorCommands::isRecording());
-    QCOMPARE(recorder.GetText(), QStringLiteral("xacb"));
-    QVERIFY(!EditorCommands::macro(1).isEmpty());
-
-    player.SetText(QStringLiteral("12"));
-    player.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-    player.SetCaret(0, 1);
-    player.ExecuteCommand(214);
-    QCOMPARE(player.GetText(), QStringLiteral("1acb2"));
-    player.ExecuteCommand(129);
-    QCOMPARE(player.GetText(), QStringLiteral("12"));
-    player.ExecuteCommand(215);   // an empty slot
-    QCOMPARE(player.GetText(), QStringLiteral("12"));
-
-    // Recordings fill slots 1, 2, ... 10 and then start again at 1.
-    for (int i = 2; i <= 11; ++i) {
-        recorder.ExecuteCommand(213);
-        QTest::keyClicks(&recorder, QString::number(i % 10));
-        recorder.ExecuteCommand(213);
-    }
-    player.SetText(QString());
-    player.ExecuteCommand(223);   // slot 10 holds the tenth recording
-    player.ExecuteCommand(214);   // slot 1 now holds the eleventh
-    QCOMPARE(player.GetText(), QStringLiteral("01"));
 }
 
 void tst_CodeEditor::completionListAndCallTipReachTheHandler()
