@@ -36,7 +36,9 @@ frmAcerca::frmAcerca(QWidget *parent) : QDialog(parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
+    setMinimumWidth(320);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
     auto *logo = new QSvgWidget(QStringLiteral(":/velora/velora.svg"), this);
     logo->setFixedSize(64, 64);
     layout->addWidget(logo, 0, Qt::AlignHCenter);

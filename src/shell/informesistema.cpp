@@ -148,23 +148,20 @@ QString Texto(const DatosSistema &d, const QLocale &locale)
           + QStringLiteral(" Bits/Pixel"));
     linea(QStringLiteral("Display Driver : ") + d.pantalla.controlador.trimmed());
 
-    linea(mas);
-    linea(QStringLiteral("Currently Running Processes : "));
-    linea(mas);
-    for (const QString &p : d.procesos)
-        linea(p);
-    linea(mas);
-    linea(QStringLiteral("End of Processes Info"));
-    linea(mas);
+    // Both lists stand between rows of "+": a title, the items, a closing line.
+    const auto bloque = [&](const char *titulo, const QStringList &items, const char *fin) {
+        linea(mas);
+        linea(QLatin1String(titulo));
+        linea(mas);
+        for (const QString &item : items)
+            linea(item);
+        linea(mas);
+        linea(QLatin1String(fin));
+        linea(mas);
+    };
+    bloque("Currently Running Processes : ", d.procesos, "End of Processes Info");
     linea();
-    linea(mas);
-    linea(QStringLiteral("Dumping Enviournment Strings"));
-    linea(mas);
-    for (const QString &v : d.variables)
-        linea(v);
-    linea(mas);
-    linea(QStringLiteral("End of Dumping Enviournment Strings"));
-    linea(mas);
+    bloque("Dumping Enviournment Strings", d.variables, "End of Dumping Enviournment Strings");
     return out;
 }
 

@@ -107,7 +107,8 @@ void tst_frmTip::everyMenuPathIsACommandOfTheManual()
 {
     frmAyuda manual;
     QVERIFY(manual.Cargar(QStringLiteral(VELORA_SHIPPED_DATA "/corvet.HLP")));
-    const auto described = [&manual](const QString &menu, const QString &caption) {
+    // The section of the manual that describes caption in menu, or null.
+    const auto described = [&manual](const QString &menu, const QString &caption) -> const frmAyuda::Seccion * {
         for (const frmAyuda::Seccion &s : manual.secciones()) {
             if (s.grupo != menu + QStringLiteral(" menu"))
                 continue;
@@ -115,9 +116,9 @@ void tst_frmTip::everyMenuPathIsACommandOfTheManual()
             if (title.endsWith(QStringLiteral(" ...")))
                 title.chop(4);
             if (title == caption || title.split(QStringLiteral(", ")).contains(caption))
-                return true;
+                return &s;
         }
-        return false;
+        return nullptr;
     };
 
     int checked = 0;
@@ -131,15 +132,25 @@ void tst_frmTip::everyMenuPathIsACommandOfTheManual()
         }
         QVERIFY2(at >= 0, qPrintable(tip));
         QString path = tip.mid(at + 7);
-        for (const QString &end : {QStringLiteral(" or press "), QStringLiteral(", and ")}) {
-            if (path.contains(end))
-                path = path.left(path.indexOf(end));
+        QString key;
+        if (const int press = path.indexOf(QStringLiteral(" or press ")); press >= 0) {
+            key = path.mid(press + 10).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+            path = path.left(press);
         }
+        if (path.contains(QStringLiteral(", and ")))
+            path = path.left(path.indexOf(QStringLiteral(", and ")));
         if (path.endsWith(QLatin1Char('.')))
             path.chop(1);
         const QStringList parts = path.split(QLatin1Char('|'));
-        for (const QString &caption : parts.mid(1))
-            QVERIFY2(described(parts.first(), caption), qPrintable(tip));
+        const frmAyuda::Seccion *command = nullptr;
+        for (const QString &caption : parts.mid(1)) {
+            command = described(parts.first(), caption);
+            QVERIFY2(command, qPrintable(tip));
+        }
+        // The key a tip names is the one the manual gives the command.
+        if (!key.isEmpty())
+            QVERIFY2(command->texto.contains(QStringLiteral("key ") + key + QLatin1Char('\n'), Qt::CaseInsensitive),
+                     qPrintable(tip));
         ++checked;
     }
     QVERIFY(checked > 140);
