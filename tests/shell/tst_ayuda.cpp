@@ -1,4 +1,5 @@
 #include "shell/ayuda.h"
+#include "shell/comandos.h"
 #include "shell/frmacerca.h"
 #include "shell/frmayuda.h"
 #include "shell/frmbugreport.h"
@@ -37,6 +38,7 @@ private slots:
     void aboutBoxLinks();
     void helpWindowContents();
     void helpKeywordSearch();
+    void manualDescribesEveryCommandOfTheTable();
     void missingManualIsReported();
     void bugReportLogsAndFillsTheReport();
 
@@ -246,6 +248,41 @@ void tst_Ayuda::helpKeywordSearch()
     QCOMPARE(found.first().ancla, QStringLiteral("mnuHtml_ListaDesordenada"));
     QCOMPARE(help->Buscar(QStringLiteral("Ctrl+Shift+F4")).first().titulo, QStringLiteral("Close All Files"));
     QVERIFY(help->Buscar(QStringLiteral("no such word anywhere")).isEmpty());
+}
+
+void tst_Ayuda::manualDescribesEveryCommandOfTheTable()
+{
+    frmAyuda manual;
+    QVERIFY(manual.Cargar(m_folder->file(QStringLiteral("corvet.HLP"))));
+    const auto plain = [](const char *caption) {
+        QString text = QString::fromUtf8(caption).remove(QLatin1Char('&'));
+        return text.endsWith(QStringLiteral(" ...")) ? text.chopped(4) : text;
+    };
+    QString menu;
+    int described = 0;
+    for (const Comando &row : tablaComandos()) {
+        const QString key = QString::fromUtf8(row.key);
+        if (row.level == 0) {
+            menu = plain(row.caption) + QStringLiteral(" menu");
+            continue;
+        }
+        // The recent lists' placeholders show paths, not commands.
+        if (row.isSeparator() || key.contains(QStringLiteral("Reciente")) && indiceDeClave(key) >= 0)
+            continue;
+        const QString caption = plain(row.caption);
+        const frmAyuda::Seccion *section = nullptr;
+        for (const frmAyuda::Seccion &s : manual.secciones()) {
+            const QString title = s.titulo.endsWith(QStringLiteral(" ...")) ? s.titulo.chopped(4) : s.titulo;
+            if (s.grupo == menu && (title == caption || title.split(QStringLiteral(", ")).contains(caption)))
+                section = &s;
+        }
+        QVERIFY2(section, qPrintable(menu + QStringLiteral(": ") + caption));
+        const QString accelerator = QString::fromUtf8(row.accelerator);
+        if (!accelerator.isEmpty())
+            QVERIFY2(section->texto.contains(QStringLiteral("key ") + accelerator + QLatin1Char('\n')), qPrintable(key));
+        ++described;
+    }
+    QVERIFY(described > 150);
 }
 
 void tst_Ayuda::missingManualIsReported()
