@@ -3,6 +3,10 @@
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
 #include "jsfunctions/jsexplorer.h"
+#include "jsfunctions/userfunctionindex.h"
+#include "reference/helpexplorer.h"
+#include "reference/languagehandler.h"
+#include "reference/objectmodel.h"
 #include "shell/ayuda.h"
 #include "shell/bandas.h"
 #include "shell/barras.h"
@@ -28,6 +32,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 frmMain::frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent)
     : QMainWindow(parent), m_util(util), m_options(options)
@@ -155,8 +160,25 @@ void frmMain::crearRaizExplorador()
 {
     m_explorador->crearRaiz();
 }
-void frmMain::cargarModeloObjetos() {}
-void frmMain::llenarSelectorAyuda() {}
+void frmMain::cargarModeloObjetos()
+{
+    m_modelo = std::make_unique<ObjectModel>(ObjectModel::load(ProgramFolder::ArchivoIni()));
+    QWidget *panel = m_panels->findChild<QWidget *>(QStringLiteral("picHelpJs"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_ayuda = new HelpExplorer(*m_documentos, panel);
+    layout->addWidget(m_ayuda);
+    m_ayuda->cargarArbol(*m_modelo);
+    m_lenguaje = new LanguageHandler(*m_modelo, userFunctionIndex(), this);
+    m_documentos->setLanguageHandler(m_lenguaje);
+    m_lenguaje->attach(m_documentos->txtCode(1));
+    connect(m_documentos, &Documentos::documentCreated, m_lenguaje,
+            [this](int n) { m_lenguaje->attach(m_documentos->txtCode(n)); });
+}
+void frmMain::llenarSelectorAyuda()
+{
+    m_ayuda->llenarSelector();
+}
 void frmMain::crearMenus()
 {
     m_menus = new cMenus(*this);
@@ -169,7 +191,11 @@ void frmMain::cargarFavoritosYRecientes()
     connect(m_documentos, &Documentos::recentFilesChanged, this,
             [this] { CargarRecientes(*m_menus, ProgramFolder::ArchivoIni()); });
 }
-void frmMain::cargarTopicosAyuda() {}
+void frmMain::cargarTopicosAyuda()
+{
+    m_ayuda->cargarTopicos(ProgramFolder::path());
+    m_ayuda->seleccionar(HelpExplorer::TreePosition);
+}
 void frmMain::cargarFiltros() {}
 void frmMain::vaciarProyecto() {}
 void frmMain::CargarBandas()
@@ -205,6 +231,8 @@ void frmMain::mostrarPanel(Panel panel)
         return;
     }
     m_panels->setCurrentIndex(int(panel));
+    if (panel == Panel::Ayuda)
+        m_ayuda->seleccionar(HelpExplorer::TreePosition);
 }
 
 frmMain::Panel frmMain::panelVisible() const

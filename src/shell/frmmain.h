@@ -4,10 +4,15 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class Barras;
 class CUtilFncs;
 class Documentos;
+class HelpExplorer;
 class JsExplorer;
+class LanguageHandler;
+class ObjectModel;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -96,6 +101,9 @@ private:
     Teclado *m_teclado = nullptr;
     QSplitter *m_splitter = nullptr;
     QStackedWidget *m_panels = nullptr;
+    std::unique_ptr<ObjectModel> m_modelo;
+    HelpExplorer *m_ayuda = nullptr;
+    LanguageHandler *m_lenguaje = nullptr;
     QLabel *m_status[5] = {};
     QString m_helpFile;
 };
