@@ -1,0 +1,181 @@
+#include "documents/documentos.h"
+#include "jsfunctions/jsexplorer.h"
+#include "shell/cmenus.h"
+#include "shell/codeeditor.h"
+#include "shell/frmmain.h"
+#include "shell/programfolder.h"
+#include "support/scripteddialogs.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+// The menu manager: status-bar help texts, the end of the menu loop, pop-up menus and item properties
+// reached by key.
+class tst_cMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void highlightShowsTheHelpText_data();
+    void highlightShowsTheHelpText();
+    void closingTheMenusSaysReady();
+    void popUpMenus();
+    void propertiesByKey();
+    void unknownKeysAreIgnored();
+    void aMenuClickRunsTheItem();
+
+private:
+    std::unique_ptr<ProgramFolderFixture> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_answers;
+    std::unique_ptr<frmMain> m_main;
+};
+
+void tst_cMenus::init()
+{
+    m_folder = std::make_unique<ProgramFolderFixture>();
+    ProgramFolder::setPath(m_folder->path());
+    ProgramFolder::setCarpetaActual(QString());
+    m_answers = std::make_unique<ScriptedDialogs>();
+    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
+}
+
+void tst_cMenus::cleanup()
+{
+    m_main.reset();
+    m_answers.reset();
+    m_folder.reset();
+}
+
+void tst_cMenus::highlightShowsTheHelpText_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("item") << "mnuFormato" << "mnuFormato_sangrar_izq" << "Move text block to left";
+    QTest::newRow("sub-menu item") << "mnuEdicion_Borrar" << "mnuEdicion_BorrarLinea" << "Delete current line";
+    QTest::newRow("sub-menu header") << "mnuHtml" << "mnuHeaders" << "Insert a header ";
+    QTest::newRow("item without help") << "mnuMacros" << "mnuMacros_Opcion(3)" << "";
+}
+
+void tst_cMenus::highlightShowsTheHelpText()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, key);
+    QFETCH(QString, status);
+    cMenus &menus = m_main->menus();
+    QSignalSpy highlighted(&menus, &cMenus::MenuHighlight);
+    emit menus.menu(menu)->hovered(menus.accion(key));
+    QCOMPARE(m_main->statusText(1), status);
+    QCOMPARE(highlighted.size(), 1);
+    QCOMPARE(highlighted[0][0].toInt(), menus.numero(key));
+}
+
+void tst_cMenus::closingTheMenusSaysReady()
+{
+    cMenus &menus = m_main->menus();
+    QMenu *format = menus.menu(QStringLiteral("mnuFormato"));
+    QSignalSpy exited(&menus, &cMenus::MenuExit);
+    format->popup(QPoint(10, 10));
+    emit format->hovered(menus.accion(QStringLiteral("mnuFormato_sangrar_izq")));
+    QCOMPARE(m_main->statusText(1), QStringLiteral("Move text block to left"));
+    format->hide();
+    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    QCOMPARE(exited.size(), 1);
+
+    // A sub-menu closing under its open menu leaves the loop running and the text standing.
+    QMenu *edit = menus.menu(QStringLiteral("mnuEdicion"));
+    QMenu *remove = menus.menu(QStringLiteral("mnuEdicion_Borrar"));
+    edit->popup(QPoint(10, 10));
+    remove->popup(QPoint(60, 10));
+    emit edit->hovered(menus.accion(QStringLiteral("mnuEdicion_IrLinea")));
+    remove->hide();
+    QCOMPARE(m_main->statusText(1), QStringLiteral("Goto line ..."));
+    QCOMPARE(exited.size(), 1);
+    edit->hide();
+    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    QCOMPARE(exited.size(), 2);
+}
+
+void tst_cMenus::popUpMenus()
+{
+    cMenus &menus = m_main->menus();
+    QMenu *edit = menus.menu(QStringLiteral("mnuEdicion"));
+    QMenu *functions = menus.menu(QStringLiteral("mnuFunciones"));
+
+    // Every editing control, made before the menus or after, opens the Edit menu.
+    Documentos &docs = m_main->documentos();
+    docs.AgregarDocumento(QStringLiteral("Sin Titulo"), true);
+    for (int n : {1, 2}) {
+        emit docs.txtCode(n)->rightButtonPressed(n, QPoint(30, 40));
+        QTRY_VERIFY(edit->isVisible());
+        edit->hide();
+    }
+    QVERIFY(!functions->isVisible());
+    emit m_main->explorador().menuFuncionesPedido(QPoint(30, 40));
+    QTRY_VERIFY(functions->isVisible());
+    QVERIFY(!edit->isVisible());
+    functions->hide();
+}
+
+void tst_cMenus::propertiesByKey()
+{
+    cMenus &menus = m_main->menus();
+    menus.setCaption(QStringLiteral("MNUMACROS_OPCION(2)"), QStringLiteral("Second"));
+    QCOMPARE(menus.caption(QStringLiteral("mnuMacros_Opcion(2)")), QStringLiteral("Second"));
+    QCOMPARE(menus.accion(QStringLiteral("mnuMacros_Opcion(2)"))->text(), QStringLiteral("Second"));
+    // The accelerator stays beside a new caption.
+    menus.setCaption(QStringLiteral("mnuArchivo_Nuevo"), QStringLiteral("&Fresh"));
+    QCOMPARE(menus.accion(QStringLiteral("mnuArchivo_Nuevo"))->text(), QStringLiteral("&Fresh\tCtrl+N"));
+    // A top-level menu's caption is its title.
+    menus.setCaption(QStringLiteral("mnuMacros"), QStringLiteral("&Macros"));
+    QCOMPARE(menus.menu(QStringLiteral("mnuMacros"))->title(), QStringLiteral("&Macros"));
+
+    menus.setEnabled(QStringLiteral("mnuver_favoritos"), false);
+    QVERIFY(!menus.isEnabled(QStringLiteral("mnuVer_Favoritos")));
+    menus.setVisible(QStringLiteral("mnuVer_Favoritos"), false);
+    QVERIFY(!menus.accion(QStringLiteral("mnuVer_Favoritos"))->isVisible());
+    menus.setTag(QStringLiteral("mnuArchivo_Reciente(4)"), QStringLiteral("/tmp/a.js"));
+    QCOMPARE(menus.tag(QStringLiteral("MNUARCHIVO_RECIENTE(4)")), QStringLiteral("/tmp/a.js"));
+}
+
+void tst_cMenus::unknownKeysAreIgnored()
+{
+    cMenus &menus = m_main->menus();
+    QList<QString> before;
+    for (QAction *action : m_main->menuBar()->actions())
+        before << action->text();
+    menus.setCaption(QStringLiteral("mnuNada"), QStringLiteral("x"));
+    menus.setEnabled(QStringLiteral("mnuNada"), false);
+    menus.setVisible(QStringLiteral("mnuArchivo_Reciente(6)"), true);
+    menus.setTag(QStringLiteral("mnuNada"), QStringLiteral("x"));
+    QCOMPARE(menus.caption(QStringLiteral("mnuNada")), QString());
+    QVERIFY(!menus.isEnabled(QStringLiteral("mnuNada")));
+    QCOMPARE(menus.accion(QStringLiteral("mnuNada")), nullptr);
+    QCOMPARE(menus.menu(QStringLiteral("mnuNada")), nullptr);
+    QList<QString> after;
+    for (QAction *action : m_main->menuBar()->actions())
+        after << action->text();
+    QCOMPARE(after, before);
+    // Numbers outside the tree run and show nothing.
+    menus.Click(0);
+    menus.Click(menus.count() + 1);
+    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+}
+
+void tst_cMenus::aMenuClickRunsTheItem()
+{
+    // The item's own trigger, as a mouse click on it gives, runs its command.
+    m_main->menus().accion(QStringLiteral("mnuArchivo_Abrir"))->trigger();
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked[0].text, QStringLiteral("Open javaScript files"));
+    // Headers only open their menus.
+    m_main->menus().Click(m_main->menus().numero(QStringLiteral("mnuEdicion_Borrar")));
+    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+}
+
+QTEST_MAIN(tst_cMenus)
+#include "tst_cmenus.moc"
