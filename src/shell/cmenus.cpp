@@ -201,8 +201,16 @@ void cMenus::alCerrar(QMenu *menu)
 
 void cMenus::conectarEditor(int n)
 {
-    connect(m_main.documentos().txtCode(n), &CodeEditor::rightButtonPressed, this, &cMenus::mostrarMenuEdicion,
-            Qt::UniqueConnection);
+    CodeEditor *editor = m_main.documentos().txtCode(n);
+    connect(editor, &CodeEditor::rightButtonPressed, this, &cMenus::mostrarMenuEdicion, Qt::UniqueConnection);
+    connect(editor, &CodeEditor::userCommand, this, &cMenus::comandoDeUsuario, Qt::UniqueConnection);
+}
+
+void cMenus::comandoDeUsuario(int, int command)
+{
+    // The control's own key for bookmarks stands for the Toggle Marker item.
+    if (command == CodeEditor::ToggleBookmarkCommand)
+        Click(numero(QStringLiteral("muEdicion_Marcador")));
 }
 
 void cMenus::mostrarMenuEdicion(int, const QPoint &globalPos)

@@ -50,6 +50,7 @@ public:
 
     void mostrarMenuEdicion(int index, const QPoint &globalPos);
     void mostrarMenuFunciones(const QPoint &globalPos);
+    void comandoDeUsuario(int index, int command);
 
 signals:
     void MenuHighlight(int numero);

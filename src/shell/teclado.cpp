@@ -69,14 +69,17 @@ bool Teclado::nombraTecla(const QString &accelerator, const QString &name)
 
 bool Teclado::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || QApplication::activeWindow() != &m_window)
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || QApplication::activeWindow() != &m_window)
         return QObject::eventFilter(watched, event);
-    const QString name = nombreTecla(*static_cast<QKeyEvent *>(event));
-    const int number = m_menus.buscarAcelerador(name);
+    const int number = m_menus.buscarAcelerador(nombreTecla(*static_cast<QKeyEvent *>(event)));
     QAction *item = m_menus.accion(number);
     if (!item || !item->isEnabled() || item->isSeparator())
         return QObject::eventFilter(watched, event);
     event->accept();
-    m_menus.Click(number);
+    // Asked first whether the key is a shortcut of some widget: claiming it keeps every shortcut off the
+    // key, and the press that follows runs the item.
+    if (type == QEvent::KeyPress)
+        m_menus.Click(number);
     return true;
 }

@@ -24,6 +24,7 @@ private slots:
     void highlightShowsTheHelpText();
     void closingTheMenusSaysReady();
     void popUpMenus();
+    void bookmarkKeyTogglesTheMarker();
     void propertiesByKey();
     void unknownKeysAreIgnored();
     void aMenuClickRunsTheItem();
@@ -119,6 +120,16 @@ void tst_cMenus::popUpMenus()
     QTRY_VERIFY(functions->isVisible());
     QVERIFY(!edit->isVisible());
     functions->hide();
+}
+
+void tst_cMenus::bookmarkKeyTogglesTheMarker()
+{
+    CodeEditor *editor = m_main->documentos().txtCode(1);
+    editor->SetCaret(2, 0);
+    emit editor->userCommand(1, CodeEditor::ToggleBookmarkCommand);
+    QVERIFY(editor->hasBookmark(2));
+    emit editor->userCommand(1, CodeEditor::ToggleBookmarkCommand);
+    QVERIFY(!editor->hasBookmark(2));
 }
 
 void tst_cMenus::propertiesByKey()

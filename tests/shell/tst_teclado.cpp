@@ -7,6 +7,7 @@
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -49,6 +50,7 @@ private slots:
     void ctrlF3AndCtrlShiftF3RunTheirOwnItems();
     void firstMatchDecides();
     void disabledItemsAndUnnamedKeysPassOn();
+    void noShortcutTakesAnAcceleratorKey();
     void nothingFiresWhileADialogIsActive();
 
 private:
@@ -231,6 +233,19 @@ void tst_Teclado::disabledItemsAndUnnamedKeysPassOn()
     press(editor(), Qt::Key_End);
     QCOMPARE(spy.keys, QList<int>{Qt::Key_End});
     QCOMPARE(editor()->GetSel(), (EditorRange{0, 2, 0, 2}));
+}
+
+void tst_Teclado::noShortcutTakesAnAcceleratorKey()
+{
+    QAction other(QStringLiteral("other"));
+    other.setShortcut(Qt::CTRL | Qt::Key_O);
+    other.setShortcutContext(Qt::ApplicationShortcut);
+    m_main->addAction(&other);
+    QSignalSpy triggered(&other, &QAction::triggered);
+    press(editor(), Qt::Key_O, Qt::ControlModifier);
+    m_main->removeAction(&other);
+    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Favoritos);
+    QCOMPARE(triggered.size(), 0);
 }
 
 void tst_Teclado::nothingFiresWhileADialogIsActive()
