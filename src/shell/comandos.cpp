@@ -1,5 +1,6 @@
 #include "shell/comandos.h"
 
+#include "documents/comandosedicion.h"
 #include "shell/comandosacciones.h"
 #include "shell/frmmain.h"
 
@@ -88,7 +89,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuEdicion_IrLinea", "&Goto line ...", "Ctrl+G", "", "Goto line ...", ejecutar<168, true>},
     separador(),
     {1, "mnuVer_EspaciosBlanco", "Show/&Hide white spaces", "", "", "Show/Hide white spaces", ejecutar<185>},
-    {1, "mnuEdicion_ContarPalabras", "&Word Count", "", "", "Word Count", noDisponible},
+    {1, "mnuEdicion_ContarPalabras", "&Word Count", "", "", "Word Count", enDocumentos<ContarPalabras>},
 
     menu("mnuVer", "&View"),
     {1, "mnuVerExplorador", "File &Explorer", "Ctrl+E", "EXPLORER", "Show the file explorer", Explorador},
@@ -120,12 +121,12 @@ constexpr Comando kTabla[] = {
 
     menu("mnuInsertar", "&Insert"),
     {1, "mnuEdicion_InsertarLinea", "&Insert line ...", "", "", "Insert line ...", ejecutar<212>},
-    {1, "mnuEdicion_InsertarArchivo", "Insert &file ...", "", "", "Insert file ...", noDisponible},
-    {1, "mnuEdicion_InsertarLineaDiv", "Insert/&Quit divisory line", "", "", "Insert/Quit divisory line", noDisponible},
+    {1, "mnuEdicion_InsertarArchivo", "Insert &file ...", "", "", "Insert file ...", enDocumentos<InsertarArchivo>},
+    {1, "mnuEdicion_InsertarLineaDiv", "Insert/&Quit divisory line", "", "", "Insert/Quit divisory line", enDocumentos<InsertarLineaDivisoria>},
     separador(),
-    {1, "mnuInsertar_Fecha", "&Date", "", "DATE", "Insert a current date", noDisponible},
-    {1, "mnuInsertar_Hora", "&Time", "", "TIME", "Insert current time", noDisponible},
-    {1, "mnuInsertar_FechaHora", "Date/Time", "", "", "Insert current date/time", noDisponible},
+    {1, "mnuInsertar_Fecha", "&Date", "", "DATE", "Insert a current date", enDocumentos<InsertarFecha>},
+    {1, "mnuInsertar_Hora", "&Time", "", "TIME", "Insert current time", enDocumentos<InsertarHora>},
+    {1, "mnuInsertar_FechaHora", "Date/Time", "", "", "Insert current date/time", enDocumentos<InsertarFechaHora>},
     separador(),
     {1, "mnuInsertar_Fuente", "Font", "", "FONT", "Insert font", noDisponible},
     {1, "mnuInsertar_Color", "&Color", "", "COLOR", "Insert a color", noDisponible},
@@ -318,4 +319,9 @@ int indiceDeClave(const QString &key)
 void noDisponible(Contexto &c)
 {
     c.main.setStatusText(QStringLiteral("Not available yet"));
+}
+
+Documentos &documentosDe(Contexto &c)
+{
+    return c.main.documentos();
 }

@@ -3,6 +3,7 @@
 #include "shell/comandos.h"
 
 class CodeEditor;
+class Documentos;
 
 // The handlers the command table points at, one namespace per menu, each in the menu's own file
 // (menuarchivo.cpp, menuedicion.cpp, ...).
@@ -10,6 +11,14 @@ class CodeEditor;
 
 // Shows "Not available yet" in the status bar.
 void noDisponible(Contexto &c);
+
+Documentos &documentosDe(Contexto &c);
+// A command of the document set's own, which finds the active document itself.
+template <void (*Command)(Documentos &)>
+void enDocumentos(Contexto &c)
+{
+    Command(documentosDe(c));
+}
 
 namespace ComandosArchivo {
 void Nuevo(Contexto &c);

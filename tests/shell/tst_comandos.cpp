@@ -32,6 +32,7 @@ private slots:
     void fileCommandsReachTheDocuments();
     void editorCommandsRunOnTheActiveDocument_data();
     void editorCommandsRunOnTheActiveDocument();
+    void documentCommandsRunOnTheActiveDocument();
     void viewCommandsSwitchPanels();
     void unbuiltCommandsSayNotAvailable_data();
     void unbuiltCommandsSayNotAvailable();
@@ -280,6 +281,19 @@ void tst_Comandos::editorCommandsRunOnTheActiveDocument()
     QCOMPARE(e.GetText(), before);
 }
 
+void tst_Comandos::documentCommandsRunOnTheActiveDocument()
+{
+    click("mnuArchivo_Nuevo");
+    CodeEditor &e = editor();
+    e.SetText(QStringLiteral("a  b"));
+    click("mnuEdicion_ContarPalabras");
+    QCOMPARE(m_answers->texts(), QStringList{"Words: 3\nCharacters:4\nLines: 1"});
+    e.SetCaret(0, 0);
+    click("mnuEdicion_InsertarLineaDiv");
+    QVERIFY(e.HasDivider(0));
+    QVERIFY(!m_main->documentos().txtCode(1)->HasDivider(0));
+}
+
 void tst_Comandos::viewCommandsSwitchPanels()
 {
     click("mnuVer_Favoritos");
@@ -294,7 +308,7 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
 {
     QTest::addColumn<QString>("key");
     QTest::newRow("FTP") << "mnuArchivo_FTP";
-    QTest::newRow("word count") << "mnuEdicion_ContarPalabras";
+    QTest::newRow("templates") << "mnuJS_Decisiones";
     QTest::newRow("html snippet") << "mnuHtml_Min(11)";
     QTest::newRow("project") << "mnuProyecto_Guardar";
     QTest::newRow("shell") << "mnuShell_Run";
