@@ -87,8 +87,12 @@ void tst_ObjectModel::objectNodes_data()
     QTest::newRow("bare name and blank name")
         << "document" << QStringList{"document#bare#1|bare", "document#write#2|write", "document##3|", "document#cookie#4|cookie"}
         << QList<Picture>{Picture::Method, Picture::Method, Picture::Property, Picture::Property};
-    QTest::newRow("bare names only") << "Untyped" << QStringList{"Untyped#alpha#1|alpha", "Untyped#beta#2|beta"}
-                                     << QList<Picture>{Picture::Method, Picture::Method};
+    // The settings reader cuts a value at 254 characters: the overlong member loses its type and its
+    // signature's end, and stays a bare name.
+    const QString cut(254, u'x');
+    QTest::newRow("bare names only, one cut")
+        << "Untyped" << QStringList{"Untyped#alpha#1|alpha", "Untyped#beta#2|beta", "Untyped#" + cut + "#3|" + cut}
+        << QList<Picture>{Picture::Method, Picture::Method, Picture::Method};
     QTest::newRow("num missing") << "NoCount" << QStringList{} << QList<Picture>{};
     QTest::newRow("num not numeric") << "BadCount" << QStringList{} << QList<Picture>{};
     QTest::newRow("num far past the keys") << "Huge" << QStringList{"Huge#first#1|first", "Huge#second#2|second"}
