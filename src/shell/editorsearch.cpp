@@ -220,7 +220,8 @@ SearchOutcome EditorSearch::replaceAll(CodeEditor &editor, const QString &text, 
         setScope(editor, changed);
         editor.SendScintilla(Sci::SCI_SETSEL, changed.start, changed.end);
     } else {
-        editor.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(replaced.span.end + grown));
+        // At the first replacement: going to the last one could mean laying out the whole text.
+        editor.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(replaced.span.start));
     }
     return {SearchOutcome::Found, QString(), replaced.count};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayMatcher>
 #include <QByteArrayView>
 #include <QList>
 #include <QRegularExpression>
@@ -64,10 +65,16 @@ private:
         QByteArray literal;
         int group = -1;   // a captured group instead of the literal
     };
+    TextSpan literalFirst(QByteArrayView text, qsizetype from, qsizetype to, TextSpan skip = {}) const;
+    TextSpan literalLast(QByteArrayView text, qsizetype from, qsizetype to, TextSpan skip) const;
+    Replaced literalReplaceAll(QByteArrayView text, qsizetype from, qsizetype to, const QByteArray &replacement) const;
     QList<Piece> parseReplacement(const QString &replacement) const;
-    QByteArray expand(const QList<Piece> &pieces, const QRegularExpressionMatch &match) const;
+    void expandInto(QByteArray &out, const QList<Piece> &pieces, const QRegularExpressionMatch &match) const;
 
     QRegularExpression m_expression;
     QString m_error;
     bool m_regular = false;   // replacement texts take group references
+    bool m_wholeWord = false;
+    QByteArray m_literal;      // the bytes to look for, when no expression is needed
+    QByteArrayMatcher m_finder;
 };

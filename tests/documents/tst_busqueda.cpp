@@ -362,8 +362,8 @@ void tst_Busqueda::dialogReportsInItself_data()
     QTest::newRow("wrapped") << "a b| a" << "b" << false << "cmdBuscar" << "a ^b| a"
                              << "Passed the end: searched on from the start.";
     QTest::newRow("not found") << "a b| a" << "c" << false << "cmdBuscar" << "a b| a" << "Cannot find \"c\".";
-    QTest::newRow("replace all") << "a b| a" << "a" << false << "cmdReemplazarTodo" << "x b x|" << "2 replacements made.";
-    QTest::newRow("replace all, one") << "a b| a" << "b" << false << "cmdReemplazarTodo" << "a x| a" << "1 replacement made.";
+    QTest::newRow("replace all") << "a b| a" << "a" << false << "cmdReemplazarTodo" << "|x b x" << "2 replacements made.";
+    QTest::newRow("replace all, one") << "a b| a" << "b" << false << "cmdReemplazarTodo" << "a |x a" << "1 replacement made.";
     QTest::newRow("replace all, none") << "a b| a" << "c" << false << "cmdReemplazarTodo" << "a b| a"
                                        << "Cannot find \"c\".";
     QTest::newRow("bad regex, find") << "a b| a" << "(b" << true << "cmdBuscar" << "a b| a"

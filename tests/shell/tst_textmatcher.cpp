@@ -54,6 +54,13 @@ void tst_TextMatcher::first_data()
     QTest::newRow("^ after CR LF only at a line start") << QByteArray("xab\r\nab") << "^ab" << "r" << 1 << 5 << 7;
     QTest::newRow("dot stops at CR") << QByteArray("a\rb axb") << "a.b" << "r" << 0 << 4 << 7;
     QTest::newRow("nothing") << QByteArray("abc") << "x" << "" << 0 << -1 << -1;
+    // Plain texts whose case counts are found as bytes; the same rules hold.
+    QTest::newRow("bytes: whole word") << QByteArray("foo_ $foo foox foo") << "foo" << "cw" << 0 << 15 << 18;
+    QTest::newRow("bytes: whole word sees the text before from") << QByteArray("afoo foo") << "foo" << "cw" << 1 << 5 << 8;
+    QTest::newRow("bytes: non-ASCII letters are word characters")
+        << QString::fromUtf8("éfoo 😀foo").toUtf8() << "foo" << "cw" << 0 << 10 << 13;
+    QTest::newRow("bytes: non-ASCII text") << QString::fromUtf8("caf CAFÉ café").toUtf8() << QString::fromUtf8("café")
+                                           << "c" << 0 << 10 << 15;
 
     // Long texts are searched in slices that grow; a match must not be cut, lost or faked at a slice edge.
     const qsizetype slice = 64 * 1024;
@@ -101,6 +108,10 @@ void tst_TextMatcher::last_data()
     QTest::newRow("whole word sees the text after to") << QByteArray("foo foox") << "foo" << "w" << 7 << 0;
     QTest::newRow("far back") << "needle" + repeated('a', 300000) << "needle" << "" << 300006 << 0;
     QTest::newRow("nothing") << QByteArray("abc") << "x" << "" << 3 << -1;
+    QTest::newRow("bytes: the one before to") << QByteArray("foo foo foo") << "foo" << "c" << 8 << 4;
+    QTest::newRow("bytes: one crossing to is left") << QByteArray("foo foo foo") << "foo" << "c" << 6 << 0;
+    QTest::newRow("bytes: whole word sees the text after to") << QByteArray("foo foox") << "foo" << "cw" << 7 << 0;
+    QTest::newRow("bytes: overlapping") << QByteArray("aaaa") << "aa" << "c" << 4 << 2;
 }
 
 void tst_TextMatcher::last()
@@ -126,6 +137,10 @@ void tst_TextMatcher::replaceAll_data()
     QTest::newRow("plain, case counting") << "foo Foo foo" << "foo" << "c" << "x" << "x Foo x" << 2;
     QTest::newRow("plain, any case") << "foo Foo foo" << "foo" << "" << "x" << "x x x" << 3;
     QTest::newRow("replacement holds the text") << "aa" << "a" << "" << "aa" << "aaaa" << 2;
+    QTest::newRow("bytes: replacement holds the text") << "aa" << "a" << "c" << "aa" << "aaaa" << 2;
+    QTest::newRow("bytes: no overlaps") << "aaaaa" << "aa" << "c" << "b" << "bba" << 2;
+    QTest::newRow("bytes: whole words") << QString::fromUtf8("is this is éis is_ is") << "is" << "cw" << "IS"
+                                        << QString::fromUtf8("IS this IS éis is_ IS") << 3;
     QTest::newRow("backslashes of a plain replacement stay") << "a" << "a" << "" << "\\1\\n" << "\\1\\n" << 1;
     QTest::newRow("whole words") << "is this is" << "is" << "w" << "IS" << "IS this IS" << 2;
     QTest::newRow("groups") << "john@home ann@work" << "(\\w+)@(\\w+)" << "r" << "\\2:\\1"
