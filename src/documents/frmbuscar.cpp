@@ -119,9 +119,9 @@ frmBuscar::frmBuscar(QWidget *ventana, EditorActivo activo) : QDialog(ventana), 
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);
 
-    connect(m_cmdBuscar, &QPushButton::clicked, this, &frmBuscar::buscarSiguiente);
-    connect(m_cmdReemplazar, &QPushButton::clicked, this, &frmBuscar::reemplazar);
-    connect(m_cmdReemplazarTodo, &QPushButton::clicked, this, &frmBuscar::reemplazarTodo);
+    connect(m_cmdBuscar, &QPushButton::clicked, this, [this] { actuar(Accion::Buscar); });
+    connect(m_cmdReemplazar, &QPushButton::clicked, this, [this] { actuar(Accion::Reemplazar); });
+    connect(m_cmdReemplazarTodo, &QPushButton::clicked, this, [this] { actuar(Accion::ReemplazarTodo); });
     connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_seleccion, &QCheckBox::toggled, this, &frmBuscar::seleccionCambiada);
     // An error about the old text would mislead once the text or an option changes.
@@ -191,49 +191,26 @@ CodeEditor *frmBuscar::preparar()
     return editor;
 }
 
-void frmBuscar::buscarSiguiente()
-{
-    CodeEditor *editor = preparar();
-    if (!editor)
-        return;
-    const QString text = m_buscar->currentText();
-    const SearchOutcome outcome = EditorSearch::find(*editor, text, opciones());
-    if (outcome.kind != SearchOutcome::Invalid)
-        recordar(m_buscar, text);
-    informar(outcome);
-}
-
-void frmBuscar::reemplazar()
+void frmBuscar::actuar(Accion accion)
 {
     CodeEditor *editor = preparar();
     if (!editor)
         return;
     const QString text = m_buscar->currentText();
     const QString with = m_reemplazar->currentText();
-    const SearchOutcome outcome = EditorSearch::replaceOne(*editor, text, with, opciones());
+    SearchOutcome outcome;
+    switch (accion) {
+    case Accion::Buscar: outcome = EditorSearch::find(*editor, text, opciones()); break;
+    case Accion::Reemplazar: outcome = EditorSearch::replaceOne(*editor, text, with, opciones()); break;
+    case Accion::ReemplazarTodo: outcome = EditorSearch::replaceAll(*editor, text, with, opciones()); break;
+    }
+    // A text that cannot be used is not offered again.
     if (outcome.kind != SearchOutcome::Invalid) {
         recordar(m_buscar, text);
-        recordar(m_reemplazar, with);
+        if (accion != Accion::Buscar)
+            recordar(m_reemplazar, with);
     }
-    informar(outcome);
-}
-
-void frmBuscar::reemplazarTodo()
-{
-    CodeEditor *editor = preparar();
-    if (!editor)
-        return;
-    const QString text = m_buscar->currentText();
-    const QString with = m_reemplazar->currentText();
-    decir(QString());
-    const SearchOutcome outcome = EditorSearch::replaceAll(*editor, text, with, opciones());
-    if (outcome.kind == SearchOutcome::Invalid) {
-        informar(outcome);
-        return;
-    }
-    recordar(m_buscar, text);
-    recordar(m_reemplazar, with);
-    if (outcome.kind == SearchOutcome::Found)
+    if (accion == Accion::ReemplazarTodo && outcome.kind == SearchOutcome::Found)
         decir(outcome.count == 1 ? QStringLiteral("1 replacement made.")
                                  : QStringLiteral("%1 replacements made.").arg(outcome.count));
     else

@@ -36,9 +36,8 @@ public:
     static void instalar(QWidget *ventana, EditorActivo activo);
 
 private:
-    void buscarSiguiente();
-    void reemplazar();
-    void reemplazarTodo();
+    enum class Accion { Buscar, Reemplazar, ReemplazarTodo };
+    void actuar(Accion accion);
     void seleccionCambiada(bool on);
     SearchOptions opciones() const;
     // The active control and the texts, or null after saying why there is nothing to do.

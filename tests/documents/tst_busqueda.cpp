@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -339,6 +340,10 @@ void tst_Busqueda::dialogSearchesTheActiveDocumentWithItsOptions()
     // Search Next takes over the dialog's last search.
     f.second.ExecuteCommand(176);
     QCOMPARE(marked(f.second), QStringLiteral("alpha ^ALPHA| alphabet"));
+
+    // Enter in the text searches again.
+    QTest::keyClick(f.child<QComboBox>("txtBuscar")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(marked(f.second), QStringLiteral("^alpha| ALPHA alphabet"));
 
     // The texts searched for are offered again, newest first.
     f.type("txtBuscar", QStringLiteral("beta"));

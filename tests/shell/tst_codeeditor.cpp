@@ -109,6 +109,7 @@ private slots:
     void commands_data();
     void commands();
     void unknownCommandDoesNothing();
+    void whiteSpaceShownAndHidden();
     void bookmarks();
     void gotoLineAsksForALine_data();
     void gotoLineAsksForALine();
@@ -620,6 +621,19 @@ void tst_CodeEditor::unknownCommandDoesNothing()
     for (int number : {0, 1, 100, 224, 241, 244, 1000})
         editor.ExecuteCommand(number, true);
     QCOMPARE(marked(editor), QStringLiteral("a^b|c"));
+    QVERIFY(!editor.SendScintilla(Sci::SCI_CANUNDO));
+}
+
+void tst_CodeEditor::whiteSpaceShownAndHidden()
+{
+    CodeEditor editor(1);
+    setMarked(editor, QStringLiteral("a \t|b"));
+    QCOMPARE(editor.SendScintilla(Sci::SCI_GETVIEWWS), long(Sci::SCWS_INVISIBLE));
+    editor.ExecuteCommand(185);
+    QCOMPARE(editor.SendScintilla(Sci::SCI_GETVIEWWS), long(Sci::SCWS_VISIBLEALWAYS));
+    editor.ExecuteCommand(185);
+    QCOMPARE(editor.SendScintilla(Sci::SCI_GETVIEWWS), long(Sci::SCWS_INVISIBLE));
+    QCOMPARE(marked(editor), QStringLiteral("a \t|b"));
     QVERIFY(!editor.SendScintilla(Sci::SCI_CANUNDO));
 }
 
