@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const char *const kSelectorEntries[] = {"Javascript Language",    "Ansi Characters",       "Html 3.2", "Html 4.0",
@@ -73,6 +75,7 @@ HelpExplorer::HelpExplorer(Documentos &documentos, QWidget *parent) : QWidget(pa
 
 void HelpExplorer::cargarArbol(const ObjectModel &model)
 {
+    m_pendingModel = nullptr;
     m_tree->setUpdatesEnabled(false);
     m_tree->clear();
     m_nodes.clear();
@@ -81,6 +84,20 @@ void HelpExplorer::cargarArbol(const ObjectModel &model)
         roots.append(makeItem(root, m_nodes));
     m_tree->addTopLevelItems(roots);
     m_tree->setUpdatesEnabled(true);
+}
+
+void HelpExplorer::cargarArbolAlMostrar(std::function<const ObjectModel &()> model)
+{
+    m_pendingModel = std::move(model);
+    if (isVisible())
+        cargarArbol(std::exchange(m_pendingModel, nullptr)());
+}
+
+void HelpExplorer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_pendingModel)
+        cargarArbol(std::exchange(m_pendingModel, nullptr)());
 }
 
 void HelpExplorer::llenarSelector()

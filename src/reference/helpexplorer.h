@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
+
 class Documentos;
 class QComboBox;
 class QStackedWidget;
@@ -31,6 +33,9 @@ public:
 
     // Fills the tree from the model's description, replacing what it held.
     void cargarArbol(const ObjectModel &model);
+    // The same, once the panel is first shown: thousands of nodes nobody may look at are not worth
+    // building during start-up, and the model may still be loading.
+    void cargarArbolAlMostrar(std::function<const ObjectModel &()> model);
     // The tree node with this key; null when none.
     QTreeWidgetItem *nodo(const QString &key) const { return m_nodes.value(key); }
     void llenarSelector();
@@ -47,6 +52,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void mostrar(int position);
@@ -57,5 +63,6 @@ private:
     QTreeWidget *m_tree = nullptr;
     QTreeWidget *m_list = nullptr;
     QHash<QString, QTreeWidgetItem *> m_nodes;
+    std::function<const ObjectModel &()> m_pendingModel;
     HelpTopics m_topics;
 };

@@ -5,9 +5,21 @@
 
 using Sci = QsciScintillaBase;
 
-LanguageHandler::LanguageHandler(const ObjectModel &model, const UserFunctionIndex &users, QObject *parent)
-    : QObject(parent), m_tips(model, users)
+LanguageHandler::LanguageHandler(ModelSource model, const UserFunctionIndex &users, QObject *parent)
+    : QObject(parent), m_model(std::move(model)), m_users(users)
 {
+}
+
+LanguageHandler::LanguageHandler(const ObjectModel &model, const UserFunctionIndex &users, QObject *parent)
+    : LanguageHandler([&model]() -> const ObjectModel & { return model; }, users, parent)
+{
+}
+
+CallTips &LanguageHandler::callTips()
+{
+    if (!m_tips)
+        m_tips.emplace(m_model(), m_users);
+    return *m_tips;
 }
 
 void LanguageHandler::attach(CodeEditor *editor)
@@ -20,7 +32,7 @@ void LanguageHandler::onCharTyped(int, int ch)
     auto *editor = qobject_cast<CodeEditor *>(sender());
     if (!editor || ch <= 0 || ch > 0xFFFF)
         return;
-    if (const int command = m_tips.commandFor(QChar(ch), editor->GetCurrentWord()))
+    if (const int command = callTips().commandFor(QChar(ch), editor->GetCurrentWord()))
         editor->ExecuteCommand(command);
 }
 
@@ -31,7 +43,7 @@ bool LanguageHandler::wordListWanted(CodeEditor &editor, QStringList &items)
         const auto p = ObjectModel::Picture(picture);
         editor.registerImage(ModelPictures::imageId(p), ModelPictures::pixmap(p));
     }
-    const QList<CallTips::Item> found = m_tips.completionItems(editor.GetCurrentWord());
+    const QList<CallTips::Item> found = callTips().completionItems(editor.GetCurrentWord());
     items.clear();
     items.reserve(found.size());
     for (const CallTips::Item &item : found)
@@ -50,13 +62,13 @@ bool LanguageHandler::wordListChosen(CodeEditor &editor, const QString &text)
 
 int LanguageHandler::tipWanted(CodeEditor &editor)
 {
-    return m_tips.tipWanted(editor.GetCaretTokenKind(), editor.GetCurrentWord());
+    return callTips().tipWanted(editor.GetCaretTokenKind(), editor.GetCurrentWord());
 }
 
 void LanguageHandler::tipStarting(CodeEditor &editor, CallTip &tip)
 {
     const EditorRange selection = editor.GetSel();
-    m_tips.tipStarting(tip, selection.endLine, selection.endCol);
+    callTips().tipStarting(tip, selection.endLine, selection.endCol);
 }
 
 void LanguageHandler::tipUpdate(CodeEditor &editor, CallTip &tip)
@@ -71,5 +83,5 @@ void LanguageHandler::tipUpdate(CodeEditor &editor, CallTip &tip)
     }
     const long lineStart = editor.SendScintilla(Sci::SCI_POSITIONFROMLINE, long(at.line));
     const QString upToCaret = QString::fromUtf8(editor.textRange(lineStart, caret));
-    m_tips.tipUpdate(tip, at.line, at.column, upToCaret);
+    callTips().tipUpdate(tip, at.line, at.column, upToCaret);
 }

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class CodeEditor;
 class ObjectModel;
 class UserFunctionIndex;
@@ -14,6 +17,10 @@ class UserFunctionIndex;
 class LanguageHandler : public QObject, public EditorLanguageHandler {
     Q_OBJECT
 public:
+    // The model is asked for at the first event that needs it, so that it may still be loading when the
+    // handler is made.
+    using ModelSource = std::function<const ObjectModel &()>;
+    LanguageHandler(ModelSource model, const UserFunctionIndex &users, QObject *parent = nullptr);
     LanguageHandler(const ObjectModel &model, const UserFunctionIndex &users, QObject *parent = nullptr);
 
     // Watches the control's typing; attaching a control twice watches it once.
@@ -25,11 +32,13 @@ public:
     void tipStarting(CodeEditor &editor, CallTip &tip) override;
     void tipUpdate(CodeEditor &editor, CallTip &tip) override;
 
-    const CallTips &callTips() const { return m_tips; }
+    CallTips &callTips();
 
 private slots:
     void onCharTyped(int index, int ch);
 
 private:
-    CallTips m_tips;
+    ModelSource m_model;
+    const UserFunctionIndex &m_users;
+    std::optional<CallTips> m_tips;
 };

@@ -6,7 +6,7 @@
 #include "jsfunctions/userfunctionindex.h"
 #include "reference/helpexplorer.h"
 #include "reference/languagehandler.h"
-#include "reference/objectmodel.h"
+#include "reference/objectmodelloader.h"
 #include "shell/ayuda.h"
 #include "shell/bandas.h"
 #include "shell/barras.h"
@@ -162,14 +162,16 @@ void frmMain::crearRaizExplorador()
 }
 void frmMain::cargarModeloObjetos()
 {
-    m_modelo = std::make_unique<ObjectModel>(ObjectModel::load(ProgramFolder::ArchivoIni()));
+    // Read on a worker while the window is built; the tree and the handler ask for it when first needed.
+    m_modelo = std::make_unique<ObjectModelLoader>(ProgramFolder::ArchivoIni());
+    auto modelo = [this]() -> const ObjectModel & { return m_modelo->model(); };
     QWidget *panel = m_panels->findChild<QWidget *>(QStringLiteral("picHelpJs"));
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     m_ayuda = new HelpExplorer(*m_documentos, panel);
     layout->addWidget(m_ayuda);
-    m_ayuda->cargarArbol(*m_modelo);
-    m_lenguaje = new LanguageHandler(*m_modelo, userFunctionIndex(), this);
+    m_ayuda->cargarArbolAlMostrar(modelo);
+    m_lenguaje = new LanguageHandler(modelo, userFunctionIndex(), this);
     m_documentos->setLanguageHandler(m_lenguaje);
     m_lenguaje->attach(m_documentos->txtCode(1));
     connect(m_documentos, &Documentos::documentCreated, m_lenguaje,

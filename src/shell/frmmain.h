@@ -12,7 +12,7 @@ class Documentos;
 class HelpExplorer;
 class JsExplorer;
 class LanguageHandler;
-class ObjectModel;
+class ObjectModelLoader;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -101,7 +101,7 @@ private:
     Teclado *m_teclado = nullptr;
     QSplitter *m_splitter = nullptr;
     QStackedWidget *m_panels = nullptr;
-    std::unique_ptr<ObjectModel> m_modelo;
+    std::unique_ptr<ObjectModelLoader> m_modelo;
     HelpExplorer *m_ayuda = nullptr;
     LanguageHandler *m_lenguaje = nullptr;
     QLabel *m_status[5] = {};

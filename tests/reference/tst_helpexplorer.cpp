@@ -8,10 +8,14 @@
 #include "support/testsupport.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 // The Help Explorer panel: its selector, the language tree, the topic list and the insertion of a topic
@@ -26,6 +30,7 @@ private slots:
     void selectorBringsItsViewToTheFront();
     void userChoiceFillsTheList();
     void treeFromTheModel();
+    void treeWaitsUntilShown();
     void insertion_data();
     void insertion();
     void nothingWithoutASelectedItem();
@@ -168,6 +173,31 @@ void tst_HelpExplorer::treeFromTheModel()
     QCOMPARE(tree->topLevelItem(0)->childCount(), 10);
 }
 
+void tst_HelpExplorer::treeWaitsUntilShown()
+{
+    const ObjectModel model = ObjectModel::load(testData(QStringLiteral("ref_objects.ini")));
+    int asked = 0;
+    auto source = [&]() -> const ObjectModel & {
+        ++asked;
+        return model;
+    };
+    m_window->hide();
+    m_explorer->cargarArbolAlMostrar(source);
+    QCOMPARE(asked, 0);
+    QCOMPARE(m_explorer->tvwLenJs()->topLevelItemCount(), 0);
+    m_window->show();
+    QCOMPARE(asked, 1);
+    QCOMPARE(m_explorer->tvwLenJs()->topLevelItemCount(), 5);
+    m_window->hide();
+    m_window->show();
+    QCOMPARE(asked, 1);
+
+    // Shown already: built at once.
+    m_explorer->cargarArbolAlMostrar(source);
+    QCOMPARE(asked, 2);
+    QCOMPARE(m_explorer->tvwLenJs()->topLevelItemCount(), 5);
+}
+
 void tst_HelpExplorer::insertion_data()
 {
     QTest::addColumn<int>("position");
@@ -251,13 +281,15 @@ void tst_HelpExplorer::nothingWithoutASelectedItem()
     QVERIFY(m_answers->asked.isEmpty());
 }
 
-// At start the main window builds the panel in picHelpJs from the shipped data, hands the language
-// handler to the controls and shows the tree; showing the panel again goes back to the tree.
+// At start the main window puts the panel in picHelpJs, loads the shipped topics and hands the language
+// handler to the controls; the tree is there once the panel shows, and showing the panel goes back to it.
 void tst_HelpExplorer::mainWindowCarriesThePanel()
 {
     m_window.reset();
     ProgramFolderFixture folder;
     ProgramFolder::setPath(folder.path());
+    QSettings(QStringLiteral("velora"), QStringLiteral("velora"))
+        .setValue(QStringLiteral("Opciones/Mostrar sugerencias al iniciar"), QStringLiteral("0"));
     frmMain w(nullptr, {});
     QWidget *panel = w.findChild<QWidget *>(QStringLiteral("picHelpJs"));
     QVERIFY(panel);
@@ -266,19 +298,39 @@ void tst_HelpExplorer::mainWindowCarriesThePanel()
     QCOMPARE(explorer->cboAyuda()->count(), 6);
     QCOMPARE(explorer->cboAyuda()->currentIndex(), 0);
     QCOMPARE(explorer->findChild<QStackedWidget *>()->currentWidget(), explorer->tvwLenJs());
-    QCOMPARE(explorer->tvwLenJs()->topLevelItemCount(), 5);
-    QVERIFY(explorer->tvwLenJs()->topLevelItem(0)->childCount() > 100);
     for (int table = 1; table <= HelpTopics::TableCount; ++table)
         QVERIFY(!explorer->topicos().table(table).isEmpty());
     QCOMPARE(explorer->topicos().table(1).size(), 224);
     QVERIFY(w.documentos().txtCode(1)->languageHandler());
     QVERIFY(w.documentos().txtCode(7)->languageHandler());
 
+    // The About box of the first activation is answered as it comes.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            modal->accept();
+    });
+    closer.start(20);
+    QSignalSpy done(&w, &frmMain::firstActivationDone);
+    w.show();
+    QVERIFY(done.wait(10000));
+
     explorer->seleccionar(4);
     w.mostrarPanel(frmMain::Panel::Ayuda);
     QCOMPARE(w.panelVisible(), frmMain::Panel::Ayuda);
     QCOMPARE(explorer->cboAyuda()->currentIndex(), 0);
     QCOMPARE(explorer->findChild<QStackedWidget *>()->currentWidget(), explorer->tvwLenJs());
+    QTreeWidget *tree = explorer->tvwLenJs();
+    QCOMPARE(tree->topLevelItemCount(), 5);
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 118);
+    QCOMPARE(explorer->nodo(QStringLiteral("obj1"))->text(0), QStringLiteral("AbortController"));
+
+    // Typing in a document the window made opens the member list.
+    CodeEditor *editor = w.documentos().txtCode(w.documentos().indiceActivo());
+    editor->SetText(QString());
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("document."));
+    QVERIFY(editor->SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE));
     QVERIFY(m_answers->asked.isEmpty());
 }
 

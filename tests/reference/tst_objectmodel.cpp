@@ -1,4 +1,5 @@
 #include "reference/objectmodel.h"
+#include "reference/objectmodelloader.h"
 #include "shell/inifile.h"
 #include "support/testsupport.h"
 
@@ -22,6 +23,7 @@ private slots:
     void registerSignature_data();
     void registerSignature();
     void missingFileGivesEmptyRoots();
+    void loaderReadsTheSameModel();
     void shippedData();
 
 private:
@@ -247,6 +249,19 @@ void tst_ObjectModel::missingFileGivesEmptyRoots()
         QVERIFY(root.children.isEmpty());
     QVERIFY(model.objectNames().isEmpty());
     QVERIFY(model.signatureGroups().isEmpty());
+}
+
+void tst_ObjectModel::loaderReadsTheSameModel()
+{
+    ObjectModelLoader loader(testData(QStringLiteral("ref_objects.ini")));
+    const ObjectModel &model = loader.model();
+    QCOMPARE(model.objectNames(), m_model.objectNames());
+    QCOMPARE(model.memberCount(), m_model.memberCount());
+    QCOMPARE(model.signatureGroups().size(), m_model.signatureGroups().size());
+    QCOMPARE(&loader.model(), &model);
+
+    // Dropped before anyone asked: the worker is waited for, not left running.
+    ObjectModelLoader unused(testData(QStringLiteral("ref_objects.ini")));
 }
 
 // The shipped lists load whole: every object listed is registered with every member of its section.
