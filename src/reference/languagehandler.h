@@ -13,7 +13,7 @@ class ObjectModel;
 class UserFunctionIndex;
 
 // The completion lists and call tips of every editing control, over the object model and the
-// user-function index. Controls given to attach() also open them as the user types "." , "(" or a blank.
+// user-function index. Controls given to attach() also open them as the user types ".", "(" or a blank.
 class LanguageHandler : public QObject, public EditorLanguageHandler {
     Q_OBJECT
 public:
