@@ -2,9 +2,8 @@
 #include "shell/barras.h"
 #include "shell/frmmain.h"
 #include "shell/inifile.h"
-#include "shell/programfolder.h"
-#include "support/scripteddialogs.h"
-#include "support/testsupport.h"
+
+#include "mainwindowfixture.h"
 
 #include <QTest>
 #include <QToolBar>
@@ -21,26 +20,21 @@ private slots:
     void restoredRowsAreWrittenBack();
 
 private:
-    QString ini() const { return m_folder->file(QStringLiteral("corvet.ini")); }
+    QString ini() const { return m_f->ini(); }
     QString leer(const QString &key) const { return IniFile::read(ini(), QStringLiteral("bandas"), key); }
     QList<bool> filas(frmMain &w) const;
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_answers;
+    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void tst_Bandas::init()
 {
-    m_folder = std::make_unique<ProgramFolderFixture>();
-    ProgramFolder::setPath(m_folder->path());
-    ProgramFolder::setCarpetaActual(QString());
-    m_answers = std::make_unique<ScriptedDialogs>();
+    m_f = std::make_unique<MainWindowFixture>(false);
 }
 
 void tst_Bandas::cleanup()
 {
-    m_answers.reset();
-    m_folder.reset();
+    m_f.reset();
 }
 
 QList<bool> tst_Bandas::filas(frmMain &w) const
@@ -131,3 +125,4 @@ void tst_Bandas::restoredRowsAreWrittenBack()
 
 QTEST_MAIN(tst_Bandas)
 #include "tst_bandas.moc"
+

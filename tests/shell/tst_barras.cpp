@@ -3,9 +3,8 @@
 #include "shell/cmenus.h"
 #include "shell/codeeditor.h"
 #include "shell/frmmain.h"
-#include "shell/programfolder.h"
-#include "support/scripteddialogs.h"
-#include "support/testsupport.h"
+
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QTest>
@@ -24,37 +23,31 @@ private slots:
     void fullScreenButtonHasTwoStates();
 
 private:
-    QAction *boton(const char *name) const { return m_main->barras().boton(QLatin1String(name)); }
+    QAction *boton(const char *name) const { return w().barras().boton(QLatin1String(name)); }
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<frmMain> m_main;
+    frmMain &w() const { return *m_f->main; }
+
+    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void tst_Barras::init()
 {
-    m_folder = std::make_unique<ProgramFolderFixture>();
-    ProgramFolder::setPath(m_folder->path());
-    ProgramFolder::setCarpetaActual(QString());
-    m_answers = std::make_unique<ScriptedDialogs>();
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
+    m_f = std::make_unique<MainWindowFixture>();
 }
 
 void tst_Barras::cleanup()
 {
-    m_main.reset();
-    m_answers.reset();
-    m_folder.reset();
+    m_f.reset();
 }
 
 void tst_Barras::bandsInBandOrder()
 {
     QStringList names;
-    for (QToolBar *band : m_main->barras().bandas()) {
+    for (QToolBar *band : w().barras().bandas()) {
         names << band->objectName();
-        QCOMPARE(m_main->toolBarArea(band), Qt::TopToolBarArea);
+        QCOMPARE(w().toolBarArea(band), Qt::TopToolBarArea);
         QCOMPARE(band->allowedAreas(), Qt::TopToolBarArea);
-        QVERIFY(!m_main->toolBarBreak(band));
+        QVERIFY(!w().toolBarBreak(band));
     }
     QCOMPARE(names, (QStringList{"tbrMain", "tbrHtml", "tbrEdicion", "tbrJava", "tbrForms"}));
 }
@@ -120,31 +113,31 @@ void tst_Barras::buttons()
     QFETCH(QStringList, names);
     QFETCH(QStringList, tips);
     QFETCH(QStringList, runs);
-    auto *band = m_main->findChild<QToolBar *>(bar);
+    auto *band = w().findChild<QToolBar *>(bar);
     QVERIFY(band);
     QStringList shown;
     for (QAction *action : band->actions())
         shown << action->objectName();
     QCOMPARE(shown, names);
     for (int i = 0; i < names.size(); ++i) {
-        QAction *action = m_main->barras().boton(names[i]);
+        QAction *action = w().barras().boton(names[i]);
         QCOMPARE(action->toolTip(), tips[i]);
         QVERIFY2(!action->icon().isNull(), qPrintable(names[i]));
-        const int number = runs[i].isEmpty() ? 0 : m_main->menus().numero(runs[i]);
+        const int number = runs[i].isEmpty() ? 0 : w().menus().numero(runs[i]);
         QVERIFY(runs[i].isEmpty() || number > 0);
-        QCOMPARE(m_main->barras().comandoDe(names[i]), number);
+        QCOMPARE(w().barras().comandoDe(names[i]), number);
     }
 }
 
 void tst_Barras::buttonsRunTheirCommands()
 {
     boton("cmdAbrir")->trigger();
-    QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked[0].text, QStringLiteral("Open javaScript files"));
+    QCOMPARE(m_f->answers.asked.size(), 1);
+    QCOMPARE(m_f->answers.asked[0].text, QStringLiteral("Open javaScript files"));
 
     boton("cmdNuevo")->trigger();
-    CodeEditor *editor = m_main->documentos().txtCode(2);
-    QCOMPARE(m_main->documentos().indiceActivo(), 2);
+    CodeEditor *editor = w().documentos().txtCode(2);
+    QCOMPARE(w().documentos().indiceActivo(), 2);
     editor->SetText(QStringLiteral("\tabc"));
     editor->SetSelection({0, 0, 0, 4});
     boton("cmdReInden")->trigger();
@@ -152,9 +145,9 @@ void tst_Barras::buttonsRunTheirCommands()
     boton("cmdUndo")->trigger();
     QCOMPARE(editor->GetText(), QStringLiteral("\tabc"));
 
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
     boton("cmdHJustificar")->trigger();
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Not available yet"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
 }
 
 void tst_Barras::fullScreenButtonHasTwoStates()
@@ -163,18 +156,19 @@ void tst_Barras::fullScreenButtonHasTwoStates()
     QVERIFY(full->isCheckable());
     full->trigger();
     QVERIFY(full->isChecked());
-    QVERIFY(m_main->pantallaCompleta());
+    QVERIFY(w().pantallaCompleta());
     full->trigger();
     QVERIFY(!full->isChecked());
-    QVERIFY(!m_main->pantallaCompleta());
+    QVERIFY(!w().pantallaCompleta());
 
     // A panel command in full-screen mode leaves it, and the button comes up with it.
     full->trigger();
-    m_main->menus().Click(m_main->menus().numero(QStringLiteral("mnuVerExpJavascript")));
-    QVERIFY(!m_main->pantallaCompleta());
+    w().menus().Click(w().menus().numero(QStringLiteral("mnuVerExpJavascript")));
+    QVERIFY(!w().pantallaCompleta());
     QVERIFY(!full->isChecked());
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Explorador);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Explorador);
 }
 
 QTEST_MAIN(tst_Barras)
 #include "tst_barras.moc"
+

@@ -3,9 +3,8 @@
 #include "shell/cmenus.h"
 #include "shell/codeeditor.h"
 #include "shell/frmmain.h"
-#include "shell/programfolder.h"
-#include "support/scripteddialogs.h"
-#include "support/testsupport.h"
+
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,25 +29,19 @@ private slots:
     void aMenuClickRunsTheItem();
 
 private:
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<frmMain> m_main;
+    frmMain &w() const { return *m_f->main; }
+
+    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void tst_cMenus::init()
 {
-    m_folder = std::make_unique<ProgramFolderFixture>();
-    ProgramFolder::setPath(m_folder->path());
-    ProgramFolder::setCarpetaActual(QString());
-    m_answers = std::make_unique<ScriptedDialogs>();
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
+    m_f = std::make_unique<MainWindowFixture>();
 }
 
 void tst_cMenus::cleanup()
 {
-    m_main.reset();
-    m_answers.reset();
-    m_folder.reset();
+    m_f.reset();
 }
 
 void tst_cMenus::highlightShowsTheHelpText_data()
@@ -67,24 +60,24 @@ void tst_cMenus::highlightShowsTheHelpText()
     QFETCH(QString, menu);
     QFETCH(QString, key);
     QFETCH(QString, status);
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     QSignalSpy highlighted(&menus, &cMenus::MenuHighlight);
     emit menus.menu(menu)->hovered(menus.accion(key));
-    QCOMPARE(m_main->statusText(1), status);
+    QCOMPARE(w().statusText(1), status);
     QCOMPARE(highlighted.size(), 1);
     QCOMPARE(highlighted[0][0].toInt(), menus.numero(key));
 }
 
 void tst_cMenus::closingTheMenusSaysReady()
 {
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     QMenu *format = menus.menu(QStringLiteral("mnuFormato"));
     QSignalSpy exited(&menus, &cMenus::MenuExit);
     format->popup(QPoint(10, 10));
     emit format->hovered(menus.accion(QStringLiteral("mnuFormato_sangrar_izq")));
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Move text block to left"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Move text block to left"));
     format->hide();
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
     QCOMPARE(exited.size(), 1);
 
     // A sub-menu closing under its open menu leaves the loop running and the text standing.
@@ -94,21 +87,21 @@ void tst_cMenus::closingTheMenusSaysReady()
     remove->popup(QPoint(60, 10));
     emit edit->hovered(menus.accion(QStringLiteral("mnuEdicion_IrLinea")));
     remove->hide();
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Goto line ..."));
+    QCOMPARE(w().statusText(1), QStringLiteral("Goto line ..."));
     QCOMPARE(exited.size(), 1);
     edit->hide();
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
     QCOMPARE(exited.size(), 2);
 }
 
 void tst_cMenus::popUpMenus()
 {
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     QMenu *edit = menus.menu(QStringLiteral("mnuEdicion"));
     QMenu *functions = menus.menu(QStringLiteral("mnuFunciones"));
 
     // Every editing control, made before the menus or after, opens the Edit menu.
-    Documentos &docs = m_main->documentos();
+    Documentos &docs = w().documentos();
     docs.AgregarDocumento(QStringLiteral("Sin Titulo"), true);
     for (int n : {1, 2}) {
         emit docs.txtCode(n)->rightButtonPressed(n, QPoint(30, 40));
@@ -116,7 +109,7 @@ void tst_cMenus::popUpMenus()
         edit->hide();
     }
     QVERIFY(!functions->isVisible());
-    emit m_main->explorador().menuFuncionesPedido(QPoint(30, 40));
+    emit w().explorador().menuFuncionesPedido(QPoint(30, 40));
     QTRY_VERIFY(functions->isVisible());
     QVERIFY(!edit->isVisible());
     functions->hide();
@@ -124,7 +117,7 @@ void tst_cMenus::popUpMenus()
 
 void tst_cMenus::bookmarkKeyTogglesTheMarker()
 {
-    CodeEditor *editor = m_main->documentos().txtCode(1);
+    CodeEditor *editor = w().documentos().txtCode(1);
     editor->SetCaret(2, 0);
     emit editor->userCommand(1, CodeEditor::ToggleBookmarkCommand);
     QVERIFY(editor->hasBookmark(2));
@@ -134,7 +127,7 @@ void tst_cMenus::bookmarkKeyTogglesTheMarker()
 
 void tst_cMenus::propertiesByKey()
 {
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     menus.setCaption(QStringLiteral("MNUMACROS_OPCION(2)"), QStringLiteral("Second"));
     QCOMPARE(menus.caption(QStringLiteral("mnuMacros_Opcion(2)")), QStringLiteral("Second"));
     QCOMPARE(menus.accion(QStringLiteral("mnuMacros_Opcion(2)"))->text(), QStringLiteral("Second"));
@@ -155,9 +148,9 @@ void tst_cMenus::propertiesByKey()
 
 void tst_cMenus::unknownKeysAreIgnored()
 {
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     QList<QString> before;
-    for (QAction *action : m_main->menuBar()->actions())
+    for (QAction *action : w().menuBar()->actions())
         before << action->text();
     menus.setCaption(QStringLiteral("mnuNada"), QStringLiteral("x"));
     menus.setEnabled(QStringLiteral("mnuNada"), false);
@@ -168,25 +161,26 @@ void tst_cMenus::unknownKeysAreIgnored()
     QCOMPARE(menus.accion(QStringLiteral("mnuNada")), nullptr);
     QCOMPARE(menus.menu(QStringLiteral("mnuNada")), nullptr);
     QList<QString> after;
-    for (QAction *action : m_main->menuBar()->actions())
+    for (QAction *action : w().menuBar()->actions())
         after << action->text();
     QCOMPARE(after, before);
     // Numbers outside the tree run and show nothing.
     menus.Click(0);
     menus.Click(menus.count() + 1);
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
 }
 
 void tst_cMenus::aMenuClickRunsTheItem()
 {
     // The item's own trigger, as a mouse click on it gives, runs its command.
-    m_main->menus().accion(QStringLiteral("mnuArchivo_Abrir"))->trigger();
-    QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked[0].text, QStringLiteral("Open javaScript files"));
+    w().menus().accion(QStringLiteral("mnuArchivo_Abrir"))->trigger();
+    QCOMPARE(m_f->answers.asked.size(), 1);
+    QCOMPARE(m_f->answers.asked[0].text, QStringLiteral("Open javaScript files"));
     // Headers only open their menus.
-    m_main->menus().Click(m_main->menus().numero(QStringLiteral("mnuEdicion_Borrar")));
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    w().menus().Click(w().menus().numero(QStringLiteral("mnuEdicion_Borrar")));
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
 }
 
 QTEST_MAIN(tst_cMenus)
 #include "tst_cmenus.moc"
+

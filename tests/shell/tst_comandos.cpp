@@ -5,9 +5,8 @@
 #include "shell/comandos.h"
 #include "shell/frmmain.h"
 #include "shell/inifile.h"
-#include "shell/programfolder.h"
-#include "support/scripteddialogs.h"
-#include "support/testsupport.h"
+
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,29 +40,23 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    int numero(const char *key) const { return m_main->menus().numero(QLatin1String(key)); }
-    void click(const char *key) { m_main->menus().Click(numero(key)); }
-    CodeEditor &editor() const { return *m_main->documentos().txtCode(m_main->documentos().indiceActivo()); }
+    int numero(const char *key) const { return w().menus().numero(QLatin1String(key)); }
+    void click(const char *key) { w().menus().Click(numero(key)); }
+    CodeEditor &editor() const { return *w().documentos().txtCode(w().documentos().indiceActivo()); }
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<frmMain> m_main;
+    frmMain &w() const { return *m_f->main; }
+
+    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void tst_Comandos::init()
 {
-    m_folder = std::make_unique<ProgramFolderFixture>();
-    ProgramFolder::setPath(m_folder->path());
-    ProgramFolder::setCarpetaActual(QString());
-    m_answers = std::make_unique<ScriptedDialogs>();
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
+    m_f = std::make_unique<MainWindowFixture>();
 }
 
 void tst_Comandos::cleanup()
 {
-    m_main.reset();
-    m_answers.reset();
-    m_folder.reset();
+    m_f.reset();
 }
 
 void tst_Comandos::literals_data()
@@ -122,7 +115,7 @@ void tst_Comandos::literals()
     QFETCH(QString, accelerator);
     QFETCH(QString, image);
     QFETCH(QString, help);
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     const Comando &row = comando(menus.numero(key));
     QCOMPARE(QString::fromUtf8(row.image), image);
     QCOMPARE(menus.caption(key), caption);
@@ -169,12 +162,12 @@ void tst_Comandos::everyAccelerator()
 void tst_Comandos::topLevelMenus()
 {
     QStringList titles;
-    for (QAction *action : m_main->menuBar()->actions())
+    for (QAction *action : w().menuBar()->actions())
         titles << action->text();
     QCOMPARE(titles, (QStringList{"&File", "E&dit", "&View", "&Search", "F&ormat", "&Insert", "&Macro", "&JavaScript",
                                   "&Html", "&Project", "&Utilities", "&Shell", "&Settings", "&Help"}));
     // Items of a sub-menu sit in the menu their header opens.
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     QVERIFY(menus.menu(QStringLiteral("mnuEdicion_Borrar"))->actions().contains(menus.accion(QStringLiteral("mnuEdicion_BorrarLinea"))));
     QVERIFY(menus.menu(QStringLiteral("mnuEdicion"))->actions().contains(menus.accion(QStringLiteral("mnuEdicion_IrLinea"))));
     QCOMPARE(menus.menu(QStringLiteral("mnuHTamFuente"))->actions().size(), 12);
@@ -234,20 +227,20 @@ void tst_Comandos::itemArrayIndex()
 
 void tst_Comandos::fileCommandsReachTheDocuments()
 {
-    Documentos &docs = m_main->documentos();
+    Documentos &docs = w().documentos();
     click("mnuArchivo_Nuevo");
     QCOMPARE(docs.registro(2).title, QStringLiteral("Sin Titulo 2"));
     QCOMPARE(docs.indiceActivo(), 2);
 
     click("mnuArchivo_Abrir");
-    QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked[0].kind, QStringLiteral("open"));
-    QCOMPARE(m_answers->asked[0].text, QStringLiteral("Open javaScript files"));
+    QCOMPARE(m_f->answers.asked.size(), 1);
+    QCOMPARE(m_f->answers.asked[0].kind, QStringLiteral("open"));
+    QCOMPARE(m_f->answers.asked[0].text, QStringLiteral("Open javaScript files"));
 
-    m_answers->clear();
+    m_f->answers.clear();
     click("mnuArchivo_GuardarComo");
-    QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked[0].kind, QStringLiteral("save"));
+    QCOMPARE(m_f->answers.asked.size(), 1);
+    QCOMPARE(m_f->answers.asked[0].kind, QStringLiteral("save"));
 
     click("mnuArchivo_Quitar");
     QVERIFY(docs.registro(2).isFree());
@@ -274,9 +267,9 @@ void tst_Comandos::editorCommandsRunOnTheActiveDocument()
     QCOMPARE(e.index(), 2);
     e.SetText(before);
     e.SetSelection({0, 0, 0, int(before.size())});
-    m_main->menus().Click(numero(qPrintable(key)));
+    w().menus().Click(numero(qPrintable(key)));
     QCOMPARE(e.GetText(), after);
-    QCOMPARE(m_main->documentos().txtCode(1)->GetText(), EsqueletoNuevoDocumento());
+    QCOMPARE(w().documentos().txtCode(1)->GetText(), EsqueletoNuevoDocumento());
     click("mnuEdicion_Deshacer");
     QCOMPARE(e.GetText(), before);
 }
@@ -287,21 +280,21 @@ void tst_Comandos::documentCommandsRunOnTheActiveDocument()
     CodeEditor &e = editor();
     e.SetText(QStringLiteral("a  b"));
     click("mnuEdicion_ContarPalabras");
-    QCOMPARE(m_answers->texts(), QStringList{"Words: 3\nCharacters:4\nLines: 1"});
+    QCOMPARE(m_f->answers.texts(), QStringList{"Words: 3\nCharacters:4\nLines: 1"});
     e.SetCaret(0, 0);
     click("mnuEdicion_InsertarLineaDiv");
     QVERIFY(e.HasDivider(0));
-    QVERIFY(!m_main->documentos().txtCode(1)->HasDivider(0));
+    QVERIFY(!w().documentos().txtCode(1)->HasDivider(0));
 }
 
 void tst_Comandos::viewCommandsSwitchPanels()
 {
     click("mnuVer_Favoritos");
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Favoritos);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Favoritos);
     click("mnuVerExpJavascript");
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Javascript);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Javascript);
     click("mnuVerExplorador");
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Explorador);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Explorador);
 }
 
 void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
@@ -318,30 +311,30 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
 void tst_Comandos::unbuiltCommandsSayNotAvailable()
 {
     QFETCH(QString, key);
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
-    m_main->menus().Click(numero(qPrintable(key)));
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Not available yet"));
-    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
+    w().menus().Click(numero(qPrintable(key)));
+    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 void tst_Comandos::addFunctionWantsADocumentNode()
 {
-    QTreeWidget *tree = m_main->explorador().tvwJs();
+    QTreeWidget *tree = w().explorador().tvwJs();
     tree->clearSelection();
     tree->setCurrentItem(nullptr);
     click("mnuFunciones_Agregar");
-    QCOMPARE(m_answers->texts(), QStringList{"Select a file."});
-    QCOMPARE(m_answers->asked[0].icon, MsgIcon::Critical);
+    QCOMPARE(m_f->answers.texts(), QStringList{"Select a file."});
+    QCOMPARE(m_f->answers.asked[0].icon, MsgIcon::Critical);
 
-    tree->setCurrentItem(m_main->explorador().nodo(QStringLiteral("kroot")));
+    tree->setCurrentItem(w().explorador().nodo(QStringLiteral("kroot")));
     click("mnuFunciones_Agregar");
-    QCOMPARE(m_answers->texts(), (QStringList{"Select a file.", "Select a file."}));
+    QCOMPARE(m_f->answers.texts(), (QStringList{"Select a file.", "Select a file."}));
 
-    m_answers->clear();
-    tree->setCurrentItem(m_main->explorador().nodo(QStringLiteral("file-1")));
+    m_f->answers.clear();
+    tree->setCurrentItem(w().explorador().nodo(QStringLiteral("file-1")));
     click("mnuFunciones_Agregar");
-    QVERIFY(m_answers->asked.isEmpty());
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Not available yet"));
+    QVERIFY(m_f->answers.asked.isEmpty());
+    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
 }
 
 void tst_Comandos::runFunctionWantsTextAndFunctions()
@@ -352,21 +345,21 @@ void tst_Comandos::runFunctionWantsTextAndFunctions()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("var a = 1;\n");
     f.close();
-    QVERIFY(m_main->documentos().AbrirArchivo(path, true));
+    QVERIFY(w().documentos().AbrirArchivo(path, true));
     click("mnuFunciones_Ejecutar");
-    QCOMPARE(m_answers->texts(), QStringList{"There is not functions to Run"});
+    QCOMPARE(m_f->answers.texts(), QStringList{"There is not functions to Run"});
 
-    m_answers->clear();
+    m_f->answers.clear();
     editor().SetText(QString());
     click("mnuFunciones_Ejecutar");
-    QVERIFY(m_answers->asked.isEmpty());
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Ready"));
+    QVERIFY(m_f->answers.asked.isEmpty());
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
 
     editor().SetText(QStringLiteral("function f(a) {\n}\n"));
     click("mnuFunciones_Ejecutar");
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
     QCOMPARE(readAll(path), QByteArray("function f(a) {\n}\n"));
-    QCOMPARE(m_main->statusText(1), QStringLiteral("Not available yet"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
 }
 
 namespace {
@@ -383,13 +376,14 @@ struct CloseCounter : QObject {
 void tst_Comandos::exitClosesTheWindow()
 {
     CloseCounter counter;
-    m_main->installEventFilter(&counter);
+    w().installEventFilter(&counter);
     click("mnuArchivo_Salir");
     QCOMPARE(counter.closes, 1);
-    QCOMPARE(IniFile::read(m_folder->file(QStringLiteral("corvet.ini")), QStringLiteral("paths"),
+    QCOMPARE(IniFile::read(m_f->ini(), QStringLiteral("paths"),
                            QStringLiteral("lastpath")),
-             m_folder->path());
+             m_f->folder.path());
 }
 
 QTEST_MAIN(tst_Comandos)
 #include "tst_comandos.moc"
+

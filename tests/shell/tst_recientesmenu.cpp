@@ -2,10 +2,8 @@
 #include "shell/cmenus.h"
 #include "shell/frmmain.h"
 #include "shell/inifile.h"
-#include "shell/programfolder.h"
-#include "shell/recientesmenu.h"
-#include "support/scripteddialogs.h"
-#include "support/testsupport.h"
+
+#include "mainwindowfixture.h"
 
 #include <QTest>
 
@@ -33,13 +31,12 @@ private:
         }
     };
     QList<Estado> estado(const QString &itemKey) const;
-    QString ini() const { return m_folder->file(QStringLiteral("corvet.ini")); }
+    QString ini() const { return m_f->ini(); }
     QString file(const QString &name) const;
+    frmMain &w() const { return *m_f->main; }
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
+    std::unique_ptr<MainWindowFixture> m_f;
     std::unique_ptr<QTemporaryDir> m_work;
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<frmMain> m_main;
 };
 
 namespace {
@@ -49,19 +46,14 @@ const QString kProyectos = QStringLiteral("mnuArchivo_Proyectos_Recientes_Opc");
 
 void tst_RecientesMenu::init()
 {
-    m_folder = std::make_unique<ProgramFolderFixture>();
+    m_f = std::make_unique<MainWindowFixture>(false);
     m_work = std::make_unique<QTemporaryDir>();
-    ProgramFolder::setPath(m_folder->path());
-    ProgramFolder::setCarpetaActual(QString());
-    m_answers = std::make_unique<ScriptedDialogs>();
 }
 
 void tst_RecientesMenu::cleanup()
 {
-    m_main.reset();
-    m_answers.reset();
+    m_f.reset();
     m_work.reset();
-    m_folder.reset();
 }
 
 QList<tst_RecientesMenu::Estado> tst_RecientesMenu::estado(const QString &itemKey) const
@@ -69,7 +61,7 @@ QList<tst_RecientesMenu::Estado> tst_RecientesMenu::estado(const QString &itemKe
     QList<Estado> items;
     for (int n = 1; n <= 5; ++n) {
         const QString key = itemKey + QStringLiteral("(%1)").arg(n);
-        cMenus &menus = m_main->menus();
+        cMenus &menus = w().menus();
         items.append({menus.caption(key), menus.isEnabled(key), menus.isVisible(key)});
     }
     return items;
@@ -86,7 +78,7 @@ QString tst_RecientesMenu::file(const QString &name) const
 
 void tst_RecientesMenu::noEntriesShowNinguno()
 {
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
+    m_f->abrir();
     // A hidden item can not be chosen either, so it also reports itself disabled.
     const QList<Estado> empty{{"(Ninguno)", false, true}, {"", false, false}, {"", false, false}, {"", false, false},
                               {"", false, false}};
@@ -96,21 +88,21 @@ void tst_RecientesMenu::noEntriesShowNinguno()
 
 void tst_RecientesMenu::sixOpensShowTheFiveNewest()
 {
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
+    m_f->abrir();
     QStringList paths;
     for (int i = 1; i <= 6; ++i) {
         paths << file(QStringLiteral("f%1.js").arg(i));
-        QVERIFY(m_main->documentos().AbrirArchivo(paths.last(), true));
+        QVERIFY(w().documentos().AbrirArchivo(paths.last(), true));
     }
     QList<Estado> expected;
     for (int i = 6; i >= 2; --i)
         expected.append({paths[i - 1], true, true});
     QCOMPARE(estado(kArchivos), expected);
-    QCOMPARE(m_main->menus().tag(kArchivos + QStringLiteral("(1)")), paths[5]);
+    QCOMPARE(w().menus().tag(kArchivos + QStringLiteral("(1)")), paths[5]);
     QCOMPARE(estado(kProyectos)[0], (Estado{"(Ninguno)", false, true}));
 
     // Opening entry 3 again (already open: only the list moves) brings it to the top; the length stays.
-    m_main->documentos().AbrirArchivo(paths[3], true);
+    w().documentos().AbrirArchivo(paths[3], true);
     QStringList captions;
     for (const Estado &item : estado(kArchivos))
         captions << item.caption;
@@ -148,7 +140,7 @@ void tst_RecientesMenu::storedLists()
             values.append({QStringLiteral("proy%1").arg(i + 1), entries[i]});
     QVERIFY(IniFile::writeValues(ini(), QStringLiteral("proyectos"), values));
 
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
+    m_f->abrir();
     QStringList shown;
     const QList<Estado> items = estado(kProyectos);
     for (const Estado &item : items)
@@ -157,7 +149,7 @@ void tst_RecientesMenu::storedLists()
     QCOMPARE(shown, captions);
     QCOMPARE(items[0].enabled, firstEnabled);
     if (!entries.isEmpty() && !entries[0].isEmpty() && firstEnabled)
-        QCOMPARE(m_main->menus().tag(kProyectos + QStringLiteral("(1)")), entries[0]);
+        QCOMPARE(w().menus().tag(kProyectos + QStringLiteral("(1)")), entries[0]);
     // The files list was left alone.
     QCOMPARE(estado(kArchivos)[0], (Estado{"(Ninguno)", false, true}));
 }
@@ -166,12 +158,13 @@ void tst_RecientesMenu::clickOpensThePath()
 {
     const QString path = file(QStringLiteral("again.js"));
     IniFile::writeValues(ini(), QStringLiteral("archivos"), {{"cantidad", "1"}, {"arch1", path}});
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
-    cMenus &menus = m_main->menus();
+    m_f->abrir();
+    cMenus &menus = w().menus();
     menus.Click(menus.numero(kArchivos + QStringLiteral("(1)")));
-    QCOMPARE(m_main->documentos().registro(2).path, path);
-    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(w().documentos().registro(2).path, path);
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 QTEST_MAIN(tst_RecientesMenu)
 #include "tst_recientesmenu.moc"
+

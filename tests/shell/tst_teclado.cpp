@@ -2,19 +2,16 @@
 #include "shell/cmenus.h"
 #include "shell/codeeditor.h"
 #include "shell/frmmain.h"
-#include "shell/programfolder.h"
 #include "shell/teclado.h"
-#include "support/scripteddialogs.h"
-#include "support/testsupport.h"
+
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -58,52 +55,35 @@ private:
     {
         QTest::keyClick(target, key, modifiers);
     }
-    CodeEditor *editor() const { return m_main->documentos().txtCode(1); }
+    frmMain &w() const { return *m_f->main; }
+    CodeEditor *editor() const { return w().documentos().txtCode(1); }
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<MainWindowFixture> m_f;
 };
 
 void tst_Teclado::initTestCase()
 {
-    m_folder = std::make_unique<ProgramFolderFixture>();
-    ProgramFolder::setPath(m_folder->path());
-    m_answers = std::make_unique<ScriptedDialogs>();
-    QSettings(QStringLiteral("velora"), QStringLiteral("velora"))
-        .setValue(QStringLiteral("Opciones/Mostrar sugerencias al iniciar"), QStringLiteral("0"));
-
-    // The filter acts only for the active main window: show it once, past the About box of its first
-    // activation.
-    m_main = std::make_unique<frmMain>(nullptr, LaunchOptions{});
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [] {
-        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            modal->accept();
-    });
-    closer.start(20);
-    QSignalSpy done(m_main.get(), &frmMain::firstActivationDone);
-    m_main->show();
-    QVERIFY(done.wait(10000));
+    // The filter acts only for the active main window: one window, shown once, serves every test.
+    m_f = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_f->mostrar());
 }
 
 void tst_Teclado::cleanupTestCase()
 {
-    m_main.reset();
-    m_answers.reset();
+    m_f.reset();
 }
 
 void tst_Teclado::init()
 {
-    m_main->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
-    m_answers->clear();
+    w().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w());
+    m_f->answers.clear();
     editor()->setFocus();
 }
 
 void tst_Teclado::cleanup()
 {
-    m_main->mostrarPanel(frmMain::Panel::Explorador);
+    w().mostrarPanel(frmMain::Panel::Explorador);
 }
 
 void tst_Teclado::keyNames_data()
@@ -172,9 +152,9 @@ void tst_Teclado::ctrlAOpensTheOpenDialog()
     KeySpy spy;
     editor()->installEventFilter(&spy);
     press(editor(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked[0].kind, QStringLiteral("open"));
-    QCOMPARE(m_answers->asked[0].text, QStringLiteral("Open javaScript files"));
+    QCOMPARE(m_f->answers.asked.size(), 1);
+    QCOMPARE(m_f->answers.asked[0].kind, QStringLiteral("open"));
+    QCOMPARE(m_f->answers.asked[0].text, QStringLiteral("Open javaScript files"));
     // Swallowed: the control neither sees the key nor selects all.
     QVERIFY(spy.keys.isEmpty());
     QCOMPARE(editor()->GetSel(), (EditorRange{0, 1, 0, 1}));
@@ -183,9 +163,9 @@ void tst_Teclado::ctrlAOpensTheOpenDialog()
 void tst_Teclado::ctrlOShowsTheFavorites()
 {
     press(editor(), Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Favoritos);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Favoritos);
     press(editor(), Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Javascript);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Javascript);
 }
 
 void tst_Teclado::ctrlF3AndCtrlShiftF3RunTheirOwnItems()
@@ -207,7 +187,7 @@ void tst_Teclado::firstMatchDecides()
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    Documentos &docs = m_main->documentos();
+    Documentos &docs = w().documentos();
     QVERIFY(docs.AbrirArchivo(path, true));
     const int opened = docs.indiceActivo();
     press(docs.txtCode(opened), Qt::Key_F4);
@@ -218,13 +198,13 @@ void tst_Teclado::firstMatchDecides()
 
 void tst_Teclado::disabledItemsAndUnnamedKeysPassOn()
 {
-    cMenus &menus = m_main->menus();
+    cMenus &menus = w().menus();
     menus.setEnabled(QStringLiteral("mnuArchivo_Abrir"), false);
     KeySpy spy;
     editor()->installEventFilter(&spy);
     press(editor(), Qt::Key_A, Qt::ControlModifier);
     menus.setEnabled(QStringLiteral("mnuArchivo_Abrir"), true);
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
     QCOMPARE(spy.keys, QList<int>{Qt::Key_A});
 
     spy.keys.clear();
@@ -240,24 +220,24 @@ void tst_Teclado::noShortcutTakesAnAcceleratorKey()
     QAction other(QStringLiteral("other"));
     other.setShortcut(Qt::CTRL | Qt::Key_O);
     other.setShortcutContext(Qt::ApplicationShortcut);
-    m_main->addAction(&other);
+    w().addAction(&other);
     QSignalSpy triggered(&other, &QAction::triggered);
     press(editor(), Qt::Key_O, Qt::ControlModifier);
-    m_main->removeAction(&other);
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Favoritos);
+    w().removeAction(&other);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Favoritos);
     QCOMPARE(triggered.size(), 0);
 }
 
 void tst_Teclado::nothingFiresWhileADialogIsActive()
 {
-    QDialog dialog(m_main.get());
+    QDialog dialog(&w());
     dialog.show();
     dialog.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &dialog);
     press(&dialog, Qt::Key_A, Qt::ControlModifier);
     press(&dialog, Qt::Key_O, Qt::ControlModifier);
-    QVERIFY(m_answers->asked.isEmpty());
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Explorador);
+    QVERIFY(m_f->answers.asked.isEmpty());
+    QCOMPARE(w().panelVisible(), frmMain::Panel::Explorador);
     dialog.close();
 }
 
