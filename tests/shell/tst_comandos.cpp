@@ -9,9 +9,12 @@
 #include "mainwindowfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 // The command table as the menus show it, its command numbers, and what a click on an item runs.
@@ -37,6 +40,8 @@ private slots:
     void unbuiltCommandsSayNotAvailable();
     void addFunctionWantsADocumentNode();
     void runFunctionWantsTextAndFunctions();
+    void windowsOfOtherParts_data();
+    void windowsOfOtherParts();
     void exitClosesTheWindow();
 
 private:
@@ -360,6 +365,33 @@ void tst_Comandos::runFunctionWantsTextAndFunctions()
     QVERIFY(m_f->answers.asked.isEmpty());
     QCOMPARE(readAll(path), QByteArray("function f(a) {\n}\n"));
     QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
+}
+
+void tst_Comandos::windowsOfOtherParts_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "mnuAyuda_acerca" << "frmAcerca";
+    QTest::newRow("tip of the day") << "mnuAyuda_tip" << "frmTip";
+    QTest::newRow("bug report") << "mnuAyuda_Reportar_Error" << "frmBugReport";
+    QTest::newRow("editor options") << "mnuOpciones_ConfEditor" << "frmConfEditor";
+}
+
+void tst_Comandos::windowsOfOtherParts()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, window);
+    QString opened;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = modal->objectName();
+            modal->reject();
+        }
+    });
+    closer.start(20);
+    w().menus().Click(w().menus().numero(key));
+    QCOMPARE(opened, window);
 }
 
 namespace {

@@ -46,6 +46,7 @@ private slots:
     void ctrlOShowsTheFavorites();
     void ctrlF3AndCtrlShiftF3RunTheirOwnItems();
     void firstMatchDecides();
+    void f1OpensTheHelpIndex();
     void disabledItemsAndUnnamedKeysPassOn();
     void noShortcutTakesAnAcceleratorKey();
     void nothingFiresWhileADialogIsActive();
@@ -194,6 +195,18 @@ void tst_Teclado::firstMatchDecides()
     QVERIFY(!docs.registro(opened).isFree());
     press(docs.txtCode(opened), Qt::Key_F4, Qt::ControlModifier);
     QVERIFY(docs.registro(opened).isFree());
+}
+
+void tst_Teclado::f1OpensTheHelpIndex()
+{
+    // "Alt+Shift+F1" (Validate HTML) comes first in the tree; only the Help menu's "F1" is F1.
+    press(editor(), Qt::Key_F1);
+    QWidget *help = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmAyuda") && top->isVisible())
+            help = top;
+    QVERIFY(help);
+    help->close();
 }
 
 void tst_Teclado::disabledItemsAndUnnamedKeysPassOn()
