@@ -1,5 +1,6 @@
 #include "shell/frmmain.h"
 
+#include "documents/comandosedicion.h"
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
 #include "jsfunctions/jsexplorer.h"
@@ -132,6 +133,7 @@ void frmMain::Inicializar()
     first.SetText(QString());
 
     crearRaizExplorador();
+    InstalarBusqueda(this, *m_documentos);
     cargarModeloObjetos();
     m_documentos->AgregarDocumento(QStringLiteral("Sin Titulo"), true);
     llenarSelectorAyuda();
@@ -208,7 +210,10 @@ void frmMain::GuardarBandas()
 {
     ::GuardarBandas(*this, m_barras->bandas(), ProgramFolder::ArchivoIni());
 }
-void frmMain::cerrarAyuda() {}
+void frmMain::cerrarAyuda()
+{
+    CerrarAyuda();
+}
 
 void frmMain::placeSplitter()
 {
