@@ -5,6 +5,7 @@
 #include "jsfunctions/scanner.h"
 #include "jsfunctions/userfunctionindex.h"
 #include "shell/codeeditor.h"
+#include "shell/iconos.h"
 #include "support/dialogs.h"
 
 #include <QApplication>
@@ -23,12 +24,12 @@ QString documentKey(int n)
     return QStringLiteral("file-") + QString::number(n);
 }
 
-// Made once: a style icon decodes its pictures every time it is asked for, which a tree of thousands of
-// functions would pay per node.
+// Made once, from the program's own pictures: drawn only when the tree is first shown, and shared by
+// every node of a tree that may hold thousands of functions.
 const QIcon &picture(int number)
 {
-    static const QIcon document = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    static const QIcon function = QApplication::style()->standardIcon(QStyle::SP_ArrowRight);
+    static const QIcon document = icono(QStringLiteral("SCRIPT"));
+    static const QIcon function(QStringLiteral(":/velora/icons/function.svg"));
     return number == kFunctionPicture ? function : document;
 }
 } // namespace

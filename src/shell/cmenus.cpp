@@ -49,6 +49,9 @@ void cMenus::build()
             it.action = it.menu->menuAction();
             connect(it.menu, &QMenu::hovered, this, &cMenus::resaltar);
             connect(it.menu, &QMenu::aboutToHide, this, [this, menu = it.menu] { alCerrar(menu); });
+            // Pictures are made when a menu first opens: two hundred of them at start-up would cost more
+            // than the rest of the menus together.
+            connect(it.menu, &QMenu::aboutToShow, this, [this, menu = it.menu] { ponerImagenes(menu); });
         } else if (row.isSeparator()) {
             it.action = open[row.level - 1]->addSeparator();
         } else {
@@ -57,11 +60,21 @@ void cMenus::build()
             connect(it.action, &QAction::triggered, this, [this, number] { Click(number); });
         }
         it.action->setData(number);
-        if (*row.image)
-            it.action->setIcon(icono(QString::fromUtf8(row.image)));
         mostrarTexto(it);
     }
     connect(bar, &QMenuBar::hovered, this, &cMenus::resaltar);
+}
+
+void cMenus::ponerImagenes(QMenu *menu)
+{
+    const std::span<const Comando> table = tablaComandos();
+    for (QAction *action : menu->actions()) {
+        const int number = action->data().toInt();
+        if (number < 1 || number > int(table.size()) || !action->icon().isNull())
+            continue;
+        if (const char *image = table[size_t(number - 1)].image; *image)
+            action->setIcon(icono(QString::fromUtf8(image)));
+    }
 }
 
 void cMenus::mostrarTexto(Item &it)

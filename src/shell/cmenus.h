@@ -70,6 +70,7 @@ private:
     void resaltar(QAction *action);
     void alCerrar(QMenu *menu);
     void mostrarTexto(Item &item);
+    void ponerImagenes(QMenu *menu);
     void conectarEditor(int n);
     Item *item(const QString &key);
     const Item *item(const QString &key) const;

@@ -130,6 +130,10 @@ void tst_Comandos::literals()
     QAction *action = menus.accion(key);
     QCOMPARE(action->text(), accelerator.isEmpty() ? caption : caption + QLatin1Char('\t') + accelerator);
     QVERIFY(action->shortcut().isEmpty());
+    // Pictures are given when the menu holding the item opens.
+    for (QObject *holder : action->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder))
+            emit menu->aboutToShow();
     QCOMPARE(action->icon().isNull(), image.isEmpty());
 }
 
