@@ -1,5 +1,7 @@
 #include "shell/iconos.h"
 
+#include <QHash>
+
 #include "support/resources.h"
 
 namespace {
@@ -120,17 +122,27 @@ constexpr Imagen kImagenes[] = {
 
 QIcon icono(const QString &imageKey)
 {
-    const QByteArray key = imageKey.toUpper().toLatin1();
+    // Made once per key: building an icon reads and checks its picture file, and every key is asked
+    // for by a menu item and a tool button.
+    static QHash<QString, QIcon> made;
+    static QString madeFor;
+    // A theme chosen while the program runs is taken up by the icons asked for after it.
+    const QString theme = QIcon::themeName() + QLatin1Char('|') + QIcon::themeSearchPaths().join(QLatin1Char('|'));
+    if (theme != madeFor) {
+        made.clear();
+        madeFor = theme;
+    }
+    const QString key = imageKey.toUpper();
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return *it;
+    const QByteArray latin = key.toLatin1();
     for (const Imagen &imagen : kImagenes) {
-        if (key != imagen.key)
+        if (latin != imagen.key)
             continue;
         initVeloraResources();
         // Each key's picture is named after the key, so adding a key is one row and one file.
         const QIcon propio(QStringLiteral(":/velora/icons/%1.svg").arg(QString::fromLatin1(imagen.key).toLower()));
-        if (!imagen.theme)
-            return propio;
-        // Not cached: the theme can change while the program runs, and the tool bars ask once each.
-        return QIcon::fromTheme(QString::fromLatin1(imagen.theme), propio);
+        return *made.insert(key, imagen.theme ? QIcon::fromTheme(QString::fromLatin1(imagen.theme), propio) : propio);
     }
     return QIcon();
 }
