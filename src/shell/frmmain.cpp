@@ -74,6 +74,9 @@ void frmMain::crearPaneles()
     m_documentos->area()->setMinimumWidth(1);
     setCentralWidget(m_splitter);
     connect(m_documentos, &Documentos::captionChanged, this, &QWidget::setWindowTitle);
+    // Projects open once their panel exists; until then the request is answered in the status bar.
+    connect(m_documentos, &Documentos::projectRequested, this,
+            [this] { setStatusText(QStringLiteral("Not available yet")); });
     connect(m_documentos, &Documentos::positionChanged, this, [this](int line, int column) {
         setStatus(2, QString::number(line));
         setStatus(4, QString::number(column));

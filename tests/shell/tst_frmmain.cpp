@@ -30,6 +30,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void anotherStartHandsOverAPath();
+    void projectOnTheCommandLineIsAnswered();
     void firstActivationShowsAboutThenOpensTheCommandLine();
 
 private:
@@ -252,6 +253,21 @@ void tst_frmMain::anotherStartHandsOverAPath()
     frmMain w(nullptr, {});
     w.ActivarDesdeOtraInstancia(path);
     QCOMPARE(w.documentos().registro(2).title, QStringLiteral("handed.js"));
+}
+
+void tst_frmMain::projectOnTheCommandLineIsAnswered()
+{
+    const QString path = m_work->filePath(QStringLiteral("site.JSM"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    frmMain w(nullptr, {});
+    QSignalSpy requested(&w.documentos(), &Documentos::projectRequested);
+    w.DesdeLineaComando(path);
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.first().first().toString(), path);
+    QVERIFY(w.documentos().registro(2).isFree());
+    QCOMPARE(w.statusText(1), QStringLiteral("Not available yet"));
 }
 
 void tst_frmMain::firstActivationShowsAboutThenOpensTheCommandLine()
