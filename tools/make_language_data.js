@@ -30,9 +30,16 @@ const out = require('./langdata/output');
 
 const DATA = path.resolve(__dirname, '..', 'data');
 
-// User state the program keeps itself, shipped empty. [paths], [configuracion] and [bandas] are left
-// out on purpose: the program writes them at its first start from its own defaults.
+// User state the program keeps itself, shipped empty, and the editor's default colours (the ones the
+// program would otherwise work out and write at its first start, costing that start a settings rewrite).
+// [paths] and [bandas] are left out on purpose: the program writes them when it first closes.
 const STATE_SECTIONS = [
+    { name: 'configuracion', pairs: [
+        ['comentarios', '32768'], ['bookmark', '8388608'], ['bookmark_bk', '15128749'],
+        ['resalte_linea', '13434879'], ['palabras_clave', '16711680'], ['numeros_de_linea', '8421504'],
+        ['numeros_de_linea_bk', '15790320'], ['numeros', '8421376'], ['operadores', '0'],
+        ['scopekeyword', '8388736'], ['cadenas', '128'], ['texto', '0'], ['fondo_ventana', '16777215'],
+    ] },
     { name: 'filtros', pairs: [['numero', '1'], ['filtro1', '*.*']] },
     { name: 'archivos', pairs: [['cantidad', '0']] },
     { name: 'proyectos', pairs: [['cantidad', '0']] },

@@ -76,10 +76,21 @@ void tst_frmMain::initialisationLeavesTheFirstDocumentReady()
 
 void tst_frmMain::storedColoursAreAppliedOrWritten()
 {
+    const QString section = QStringLiteral("configuracion");
+    QStringList shipped;
+    for (const QString &key : IniFile::keys(ini(), section))
+        shipped << key + QLatin1Char('=') + IniFile::read(ini(), section, key);
+    QVERIFY(IniFile::removeSection(ini(), section));
     {
         frmMain first(nullptr, {});
-        // With no colours stored, the control's own are written, all thirteen.
-        QCOMPARE(IniFile::keys(ini(), QStringLiteral("configuracion")).size(), 13);
+        // With no colours stored, the control's own are written, all thirteen: the very colours shipped.
+        QStringList written;
+        for (const QString &key : IniFile::keys(ini(), section))
+            written << key + QLatin1Char('=') + IniFile::read(ini(), section, key);
+        QCOMPARE(written.size(), 13);
+        written.sort();
+        shipped.sort();
+        QCOMPARE(written, shipped);
     }
     IniFile::write(ini(), QStringLiteral("configuracion"), QStringLiteral("cadenas"), QStringLiteral("255"));
     frmMain second(nullptr, {});
