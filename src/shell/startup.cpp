@@ -10,6 +10,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 bool ComprobarArranque(const QString &programFolder)
 {
     const QStringList problems = ComprobarInstalacion(programFolder);
@@ -42,5 +45,9 @@ int Main(QApplication &app)
     main.showMaximizedOnScreen();
     const int status = app.exec();
     util.MutexCleanUp();
-    return status;
+    // Everything the program keeps is on disk by now (settings are written as they change, the closing
+    // questions saved the documents). Freeing the language model, the caches and fifty editors one by one
+    // would only keep the process alive after its window has gone.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
