@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev qt6-image-formats-plugins
+BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
 qtkeychain-qt6-dev libcurl4-openssl-dev"
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
 libsecret-tools xvfb xauth hyperfine time"
