@@ -73,6 +73,7 @@ ObjectModel::Picture ObjectModel::pictureOf(Kind kind)
 
 ObjectModel ObjectModel::load(const QString &ini)
 {
+    const IniFile::Batch batch;
     ObjectModel model;
 
     Node objects{QStringLiteral("objetos"), QStringLiteral("Objects"), Picture::Folder, {}};

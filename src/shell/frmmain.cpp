@@ -19,6 +19,7 @@
 #include "shell/layoutrules.h"
 #include "shell/programfolder.h"
 #include "shell/recientesmenu.h"
+#include "shell/svgicon.h"
 #include "shell/teclado.h"
 #include "support/dialogs.h"
 
@@ -41,7 +42,7 @@ frmMain::frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent)
     initVeloraResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Dialogs::applicationTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/velora/velora.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/velora/velora.svg")));
     Inicializar();
 }
 
@@ -116,6 +117,7 @@ QString frmMain::statusText(int panel) const
 void frmMain::Inicializar()
 {
     m_firstActivationPending = true;
+    const IniFile::Batch batch;   // hundreds of settings are read below
     const QString ini = ProgramFolder::ArchivoIni();
 
     QString folder = IniFile::read(ini, QStringLiteral("paths"), QStringLiteral("lastpath"));

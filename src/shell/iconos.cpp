@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "shell/svgicon.h"
 #include "support/resources.h"
 
 namespace {
@@ -122,8 +123,8 @@ constexpr Imagen kImagenes[] = {
 
 QIcon icono(const QString &imageKey)
 {
-    // Made once per key: building an icon reads and checks its picture file, and every key is asked
-    // for by a menu item and a tool button.
+    // Made once per key: looking a name up in the icon theme reads folders, and every key is asked for
+    // by a menu item and a tool button.
     static QHash<QString, QIcon> made;
     static QString madeFor;
     // A theme chosen while the program runs is taken up by the icons asked for after it.
@@ -141,7 +142,7 @@ QIcon icono(const QString &imageKey)
             continue;
         initVeloraResources();
         // Each key's picture is named after the key, so adding a key is one row and one file.
-        const QIcon propio(QStringLiteral(":/velora/icons/%1.svg").arg(QString::fromLatin1(imagen.key).toLower()));
+        const QIcon propio = svgIcon(QStringLiteral(":/velora/icons/%1.svg").arg(QString::fromLatin1(imagen.key).toLower()));
         return *made.insert(key, imagen.theme ? QIcon::fromTheme(QString::fromLatin1(imagen.theme), propio) : propio);
     }
     return QIcon();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSaveFile>
 
 #include <memory>
@@ -39,7 +40,7 @@ QString fold(QStringView name)
 }
 
 // "[name]" after leading blanks; the name runs to the first "]". Without a "]" the line is no section.
-bool sectionName(const QString &line, QStringView *name)
+bool sectionName(QStringView line, QStringView *name)
 {
     qsizetype i = 0;
     while (i < line.size() && isBlank(line[i]))
@@ -49,7 +50,7 @@ bool sectionName(const QString &line, QStringView *name)
     const qsizetype close = line.indexOf(u']', i + 1);
     if (close < 0)
         return false;
-    *name = trimBlanks(QStringView(line).sliced(i + 1, close - i - 1));
+    *name = trimBlanks(line.sliced(i + 1, close - i - 1));
     return true;
 }
 
@@ -65,16 +66,47 @@ Eol toEol(TextEncoding::LineBreak lb)
     return Eol::CrLf;
 }
 
+char16_t folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+}
+
+// A key of one section, compared and hashed as fold() would make its name, without making the folded
+// copy. The name is a view of its line, so valid until the lines change.
+struct KeyOf {
+    qsizetype section;
+    QStringView name;
+
+    bool operator==(const KeyOf &other) const noexcept
+    {
+        if (section != other.section || name.size() != other.name.size())
+            return false;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (folded(name[i]) != folded(other.name[i]))
+                return false;
+        }
+        return true;
+    }
+};
+
+size_t qHash(const KeyOf &key, size_t seed = 0) noexcept
+{
+    size_t h = seed ^ (size_t(key.section) * 0x9e3779b97f4a7c15ull);
+    for (QChar c : key.name)
+        h = (h ^ folded(c)) * 1099511628211ull;
+    return h;
+}
+
 struct Section {
     QString name;          // as spelled in the file
     qsizetype header = 0;  // line of "[name]"
     qsizetype end = 0;     // the next section's header, or the line count
-    QStringList keyNames;  // first spelling of each key, in file order
-    QHash<QString, qsizetype> keyLines; // folded name -> line of its first occurrence
 };
 
 // One file as lines, each with the break it was read with, so that untouched lines are written back
-// as they were even in a file of mixed line breaks.
+// as they were even in a file of mixed line breaks. Until the first change the lines are views of the
+// text as read: a large settings file is read at every start, and is rarely changed in the same run.
 class ParsedIni {
 public:
     qint64 size = -1;
@@ -84,26 +116,35 @@ public:
 
     void setText(const QString &text)
     {
+        m_text = text;
+        m_read.clear();
         m_lines.clear();
         m_eols.clear();
+        m_edited = false;
+        // Line breaks are found with the vectorised search; a CR is looked for only up to the next LF.
+        const QStringView text_(m_text);
+        const qsizetype n = text_.size();
         qsizetype start = 0;
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = text[i];
-            if (c != u'\r' && c != u'\n')
-                continue;
-            Eol eol = Eol::Lf;
-            if (c == u'\r')
-                eol = (i + 1 < n && text[i + 1] == u'\n') ? Eol::CrLf : Eol::Cr;
-            m_lines.append(text.sliced(start, i - start));
-            m_eols.append(eol);
-            if (eol == Eol::CrLf)
-                ++i;
-            start = i + 1;
-        }
-        if (start < n) {
-            m_lines.append(text.sliced(start));
-            m_eols.append(Eol::None);
+        qsizetype nextLf = -1;
+        while (start < n) {
+            if (nextLf != n && nextLf < start) {
+                nextLf = text_.indexOf(u'\n', start);
+                if (nextLf < 0)
+                    nextLf = n;
+            }
+            const qsizetype cr = text_.sliced(start, nextLf - start).indexOf(u'\r');
+            if (cr >= 0) {
+                const qsizetype end = start + cr;
+                const bool crLf = nextLf < n && end + 1 == nextLf;
+                m_read.append({start, end - start, crLf ? Eol::CrLf : Eol::Cr});
+                start = end + (crLf ? 2 : 1);
+            } else if (nextLf < n) {
+                m_read.append({start, nextLf - start, Eol::Lf});
+                start = nextLf + 1;
+            } else {
+                m_read.append({start, n - start, Eol::None});
+                start = n;
+            }
         }
         m_indexed = false;
     }
@@ -111,9 +152,10 @@ public:
     QByteArray bytes() const
     {
         QString text;
-        for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            text += m_lines[i];
-            switch (m_eols[i]) {
+        text.reserve(m_text.size() + 64);
+        for (qsizetype i = 0; i < lineCount(); ++i) {
+            text += line(i);
+            switch (eol(i)) {
             case Eol::None: break;
             case Eol::CrLf: text += u"\r\n"; break;
             case Eol::Lf: text += u'\n'; break;
@@ -135,13 +177,29 @@ public:
     qsizetype keyLine(const QString &sectionName, const QString &key)
     {
         const Section *s = section(sectionName);
-        return s ? s->keyLines.value(fold(trimBlanks(key)), -1) : -1;
+        return s ? m_keyLines.value(KeyOf{s - m_sections.constData(), trimBlanks(key)}, -1) : -1;
     }
 
-    QString value(qsizetype line) const
+    // First spelling of each key of the section, in file order.
+    QStringList keyNames(const Section &s) const
     {
-        const QString &text = m_lines[line];
-        QStringView v = trimBlanks(QStringView(text).sliced(text.indexOf(u'=') + 1));
+        QStringList names;
+        for (qsizetype i = s.header + 1; i < s.end; ++i) {
+            const QStringView text = line(i);
+            const qsizetype eq = text.indexOf(u'=');
+            if (eq < 0)
+                continue;
+            const QStringView key = trimBlanks(text.first(eq));
+            if (!key.isEmpty() && m_keyLines.value(KeyOf{&s - m_sections.constData(), key}, -1) == i)
+                names.append(key.toString());
+        }
+        return names;
+    }
+
+    QString value(qsizetype at) const
+    {
+        const QStringView text = line(at);
+        QStringView v = trimBlanks(text.sliced(text.indexOf(u'=') + 1));
         if (v.size() > IniFile::MaxValueLength) {
             v.truncate(IniFile::MaxValueLength);
             if (v.back().isHighSurrogate()) // never hand out half a character
@@ -166,30 +224,32 @@ public:
         const QString name = trimBlanks(key).toString();
         const Section *s = section(sectionName);
         if (!s) {
-            insertLine(m_lines.size(), u'[' + trimBlanks(sectionName).toString() + u']');
-            insertLine(m_lines.size(), name + u'=' + value);
+            insertLine(lineCount(), u'[' + trimBlanks(sectionName).toString() + u']');
+            insertLine(lineCount(), name + u'=' + value);
             return;
         }
-        const qsizetype line = s->keyLines.value(fold(name), -1);
-        if (line >= 0) {
-            // The key keeps its spelling, so the index stays valid.
-            const QString &old = m_lines[line];
-            m_lines[line] = trimBlanks(QStringView(old).first(old.indexOf(u'='))).toString() + u'=' + value;
+        if (const qsizetype at = m_keyLines.value(KeyOf{s - m_sections.constData(), name}, -1); at >= 0) {
+            // The key keeps its spelling.
+            edit();
+            const QString &old = m_lines[at];
+            m_lines[at] = trimBlanks(QStringView(old).first(old.indexOf(u'='))).toString() + u'=' + value;
+            // The index holds views of the old line.
+            m_indexed = false;
             return;
         }
         // After the section's last non-blank line, so a blank line that separates it from the next
         // section stays where it is.
         qsizetype at = s->end;
-        while (at - 1 > s->header && trimBlanks(m_lines[at - 1]).isEmpty())
+        while (at - 1 > s->header && trimBlanks(line(at - 1)).isEmpty())
             --at;
         insertLine(at, name + u'=' + value);
     }
 
-    bool removeLine(qsizetype line)
+    bool removeLine(qsizetype at)
     {
-        if (line < 0)
+        if (at < 0)
             return false;
-        removeLines(line, line + 1);
+        removeLines(at, at + 1);
         return true;
     }
 
@@ -203,14 +263,53 @@ public:
     }
 
 private:
-    QStringList m_lines;
+    struct ReadLine {
+        qsizetype start;
+        qsizetype length;
+        Eol eol;
+    };
+
+    QString m_text;             // the file as read
+    QList<ReadLine> m_read;     // its lines, until the first change
+    QStringList m_lines;        // the lines from the first change on
     QList<Eol> m_eols;
+    bool m_edited = false;
     bool m_indexed = false;
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_sectionIndex; // folded name -> first section of that name
+    QHash<KeyOf, qsizetype> m_keyLines;       // -> line of the key's first occurrence in its section
+
+    qsizetype lineCount() const { return m_edited ? m_lines.size() : m_read.size(); }
+
+    QStringView line(qsizetype i) const
+    {
+        if (m_edited)
+            return m_lines[i];
+        const ReadLine &r = m_read[i];
+        return QStringView(m_text).sliced(r.start, r.length);
+    }
+
+    Eol eol(qsizetype i) const { return m_edited ? m_eols[i] : m_read[i].eol; }
+
+    // Lines become strings of their own before the first change.
+    void edit()
+    {
+        if (m_edited)
+            return;
+        m_lines.reserve(m_read.size());
+        m_eols.reserve(m_read.size());
+        for (const ReadLine &r : std::as_const(m_read)) {
+            m_lines.append(m_text.sliced(r.start, r.length));
+            m_eols.append(r.eol);
+        }
+        m_read.clear();
+        m_edited = true;
+        m_indexed = false;
+    }
 
     void insertLine(qsizetype at, const QString &text)
     {
+        edit();
         // A last line without a break gets one before anything follows it.
         if (at == m_lines.size() && at > 0 && m_eols[at - 1] == Eol::None)
             m_eols[at - 1] = style;
@@ -221,6 +320,7 @@ private:
 
     void removeLines(qsizetype from, qsizetype to)
     {
+        edit();
         m_lines.remove(from, to - from);
         m_eols.remove(from, to - from);
         m_indexed = false;
@@ -232,11 +332,14 @@ private:
             return;
         m_sections.clear();
         m_sectionIndex.clear();
+        m_keyLines.clear();
         Section *current = nullptr; // lines before the first section belong to none
-        for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            const QString &line = m_lines[i];
+        const qsizetype count = lineCount();
+        m_keyLines.reserve(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            const QStringView text = line(i);
             QStringView name;
-            if (sectionName(line, &name)) {
+            if (sectionName(text, &name)) {
                 if (current)
                     current->end = i;
                 Section s;
@@ -246,20 +349,18 @@ private:
                 current = &m_sections.last();
                 continue;
             }
-            const qsizetype eq = line.indexOf(u'=');
+            const qsizetype eq = text.indexOf(u'=');
             if (!current || eq < 0)
                 continue;
-            const QStringView key = trimBlanks(QStringView(line).first(eq));
+            const QStringView key = trimBlanks(text.first(eq));
             if (key.isEmpty())
                 continue;
-            const QString folded = fold(key);
-            if (!current->keyLines.contains(folded)) {
-                current->keyLines.insert(folded, i);
-                current->keyNames.append(key.toString());
-            }
+            const KeyOf k{m_sections.size() - 1, key};
+            if (!m_keyLines.contains(k))   // the first occurrence stays
+                m_keyLines.insert(k, i);
         }
         if (current)
-            current->end = m_lines.size();
+            current->end = count;
         // The first section of a name wins: re-point every name at its earliest occurrence.
         for (qsizetype i = m_sections.size() - 1; i >= 0; --i)
             m_sectionIndex.insert(fold(m_sections[i].name), i);
@@ -269,6 +370,10 @@ private:
 
 QMutex cacheMutex;
 QHash<QString, std::shared_ptr<ParsedIni>> cache; // absolute path -> parsed file
+
+// Files this thread's open batches have already checked on disk (see IniFile::Batch).
+thread_local int batchDepth = 0;
+thread_local QSet<QString> checkedInBatch;
 
 enum class Load { Ok, Missing, Failed };
 
@@ -291,8 +396,16 @@ FileStamp stampOf(const QString &path)
 }
 
 // Called with cacheMutex held. On Missing the result is an empty file that a write would create.
-std::shared_ptr<ParsedIni> load(const QString &path, Load *status)
+std::shared_ptr<ParsedIni> load(const QString &path, Load *status, bool forWrite = false)
 {
+    // A write always looks at the disk: it must never put back a file that another program changed.
+    if (batchDepth > 0 && !forWrite) {
+        if (const auto it = cache.constFind(path); it != cache.constEnd() && checkedInBatch.contains(path)) {
+            *status = Load::Ok;
+            return it.value();
+        }
+        checkedInBatch.insert(path);
+    }
     const FileStamp stamp = stampOf(path);
     if (!stamp.regular) {
         cache.remove(path);
@@ -358,7 +471,7 @@ bool modify(const QString &file, Edit edit)
     const QString path = cacheKey(file);
     QMutexLocker lock(&cacheMutex);
     Load status;
-    const std::shared_ptr<ParsedIni> parsed = load(path, &status);
+    const std::shared_ptr<ParsedIni> parsed = load(path, &status, true);
     if (status == Load::Failed)
         return false;
     if (!edit(*parsed))
@@ -377,6 +490,17 @@ bool modify(const QString &file, Edit edit)
 }
 
 } // namespace
+
+IniFile::Batch::Batch()
+{
+    ++batchDepth;
+}
+
+IniFile::Batch::~Batch()
+{
+    if (--batchDepth == 0)
+        checkedInBatch.clear();
+}
 
 QString IniFile::read(const QString &file, const QString &section, const QString &key)
 {
@@ -439,7 +563,7 @@ QStringList IniFile::keys(const QString &file, const QString &section)
     if (status != Load::Ok)
         return QStringList();
     const Section *s = parsed->section(section);
-    return s ? s->keyNames : QStringList();
+    return s ? parsed->keyNames(*s) : QStringList();
 }
 
 bool IniFile::isNumeric(const QString &text)

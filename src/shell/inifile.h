@@ -38,4 +38,15 @@ public:
 
     // Longest value read returns, as a 255-character buffer would hold it.
     static constexpr int MaxValueLength = 254;
+
+    // While one of these lives, the thread that made it checks each file on disk once instead of at every
+    // call: for loops that read hundreds of keys at once (the start-up check, loading the language model).
+    // The program's own writes are still seen; a change made by another program meanwhile is not.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+    };
 };

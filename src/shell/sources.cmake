@@ -27,6 +27,8 @@ list(APPEND VELORA_UI_SOURCES
     shell/editorsearch.cpp
     shell/editortips.cpp
     shell/iconos.cpp
+    shell/programstyle.cpp
+    shell/svgicon.cpp
     shell/javascriptlexer.cpp
     shell/macros.cpp
     shell/bandas.cpp

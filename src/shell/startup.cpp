@@ -5,6 +5,7 @@
 #include "shell/frmmain.h"
 #include "shell/frmsplash.h"
 #include "shell/programfolder.h"
+#include "shell/programstyle.h"
 #include "shell/startupcheck.h"
 #include "support/qtdialogs.h"
 
@@ -38,6 +39,7 @@ int Main(QApplication &app)
         return kExitOtherInstance;
     }
 
+    QApplication::setStyle(new ProgramStyle);
     frmSplash splash;
     splash.show();
     QCoreApplication::processEvents();

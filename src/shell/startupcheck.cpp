@@ -45,6 +45,7 @@ QStringList ComprobarInstalacion(const QString &programFolder)
     const QString ini = folder.filePath(QStringLiteral("corvet.ini"));
     if (!QFileInfo::exists(ini))
         return {QStringLiteral("I can't continue. The configuration file can't be found")};
+    const IniFile::Batch batch;
 
     QString problem = firstMissing(folder, kBaseFiles);
     if (problem.isEmpty())

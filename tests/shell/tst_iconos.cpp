@@ -20,6 +20,7 @@ private slots:
     void unknownKeyHasNoPicture_data();
     void unknownKeyHasNoPicture();
     void themeFirstWhereItHasTheName();
+    void disabledAndScaledPictures();
 
 private:
     static void withoutTheme();
@@ -189,6 +190,21 @@ void tst_Iconos::themeFirstWhereItHasTheName()
 
     withoutTheme();
     QCOMPARE(drawn(icono("OPEN"), 16), ownOpen);
+}
+
+
+void tst_Iconos::disabledAndScaledPictures()
+{
+    // Pictures are drawn when first shown, for each size and state asked for.
+    const QIcon icon = icono(QStringLiteral("SAVE"));
+    const QImage normal = drawn(icon, 24);
+    const QImage disabled = icon.pixmap(24, 24, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(disabled.size(), QSize(24, 24));
+    QVERIFY(visiblePixels(disabled) > 0);
+    QVERIFY2(disabled != normal, "a disabled button must look disabled");
+    QCOMPARE(icon.pixmap(QSize(40, 40), 2.0).deviceIndependentSize(), QSizeF(40, 40));
+    QCOMPARE(icon.pixmap(QSize(40, 40), 2.0).size(), QSize(80, 80));
+    QCOMPARE(icon.actualSize(QSize(32, 20)), QSize(20, 20));
 }
 
 QTEST_MAIN(tst_Iconos)

@@ -20,6 +20,7 @@ private slots:
     void writeFailures();
     void writeKeepsPermissions();
     void cacheSeesExternalRewrite();
+    void batchChecksTheDiskOncePerFile();
     void hugeLinesDoNotCrash();
     void sectionsAndKeys();
     void numeric_data();
@@ -256,6 +257,33 @@ void tst_IniFile::writeKeepsPermissions()
     QVERIFY(IniFile::write(path, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")));
     const QFile::Permissions ownerGroupOther(0x7077);
     QCOMPARE(QFile::permissions(path) & ownerGroupOther, privateMode);
+}
+
+void tst_IniFile::batchChecksTheDiskOncePerFile()
+{
+    const QString path = scratch("[S]\nk=aaa\n");
+    const QString s = QStringLiteral("S");
+    const auto rewrite = [&](const QByteArray &bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    };
+    {
+        const IniFile::Batch batch;
+        QCOMPARE(IniFile::read(path, s, QStringLiteral("k")), QStringLiteral("aaa"));
+        rewrite("[S]\nk=bbbb\n");
+        QCOMPARE(IniFile::read(path, s, QStringLiteral("k")), QStringLiteral("aaa"));
+        // A write reads the disk first, so the other program's change is kept, and is seen from then on.
+        QVERIFY(IniFile::write(path, s, QStringLiteral("mine"), QStringLiteral("1")));
+        QCOMPARE(IniFile::read(path, s, QStringLiteral("k")), QStringLiteral("bbbb"));
+        QCOMPARE(IniFile::read(path, s, QStringLiteral("mine")), QStringLiteral("1"));
+        {
+            const IniFile::Batch inner;
+        }
+        rewrite("[S]\nk=ccccc\n");
+        QCOMPARE(IniFile::read(path, s, QStringLiteral("k")), QStringLiteral("bbbb"));   // the outer batch lives on
+    }
+    QCOMPARE(IniFile::read(path, s, QStringLiteral("k")), QStringLiteral("ccccc"));
 }
 
 void tst_IniFile::cacheSeesExternalRewrite()
