@@ -34,6 +34,7 @@ const Role kRoles[] = {
 };
 
 constexpr int kLastLexerStyle = QsciLexerCPP::EscapeSequence;
+constexpr int kInactiveOffset = QsciLexerCPP::InactiveDefault - QsciLexerCPP::Default;
 
 } // namespace
 
@@ -129,10 +130,14 @@ void EditorAppearance::apply(QsciScintilla &editor, QsciLexer *lexer) const
         lexer->setDefaultColor(text);
         lexer->setDefaultPaper(paper);
         lexer->setDefaultFont(fontFor(TextFont));
+        // The C-like lexer keeps a second set of styles for code a preprocessor switched off. Script has
+        // none, but left with the lexer's own fonts those styles would still be loaded for every layout.
         for (int style = 0; style <= kLastLexerStyle; ++style) {
-            lexer->setColor(text, style);
-            lexer->setPaper(paper, style);
-            lexer->setFont(fontFor(TextFont), style);
+            for (int set : {0, kInactiveOffset}) {
+                lexer->setColor(text, style + set);
+                lexer->setPaper(paper, style + set);
+                lexer->setFont(fontFor(TextFont), style + set);
+            }
         }
         for (const Role &role : kRoles) {
             for (int style : role.styles) {

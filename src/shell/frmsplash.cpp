@@ -1,13 +1,13 @@
 #include "shell/frmsplash.h"
 
 #include "shell/frmacerca.h"
+#include "shell/pictures.h"
 
 #include "support/resources.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 frmSplash::frmSplash(QWidget *parent)
@@ -16,7 +16,7 @@ frmSplash::frmSplash(QWidget *parent)
     initVeloraResources();
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(420, 220);
+    setFixedSize(kSplashWidth, kSplashHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
@@ -48,21 +48,12 @@ void frmSplash::closeEvent(QCloseEvent *event)
 void frmSplash::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0x1e, 0x3a, 0x5f));
-    fill.setColorAt(1, QColor(0x0d, 0x1b, 0x2a));
-    painter.fillRect(rect(), fill);
-    QSvgRenderer logo(QStringLiteral(":/velora/velora.svg"));
-    logo.render(&painter, QRectF(32, 62, 96, 96));
+    const qreal ratio = devicePixelRatioF();
+    // Drawn when the program was built, unless the screen needs a sharper copy.
+    const QImage baked = ratio == 1.0 ? bakedPicture(QStringLiteral("splash"), QSize(kSplashWidth, kSplashHeight)) : QImage();
+    painter.drawImage(QPoint(0, 0), baked.isNull() ? drawSplash(QStringLiteral(":/velora/velora.svg"), ratio) : baked);
     painter.setPen(Qt::white);
-    QFont title = font();
-    title.setPointSize(28);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(QRect(150, 60, width() - 170, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velora!"));
-    QFont small = font();
-    small.setPointSize(10);
-    painter.setFont(small);
+    // The window's own font: one the main window loads anyway.
+    painter.setFont(font());
     painter.drawText(QRect(150, 120, width() - 170, 40), Qt::AlignLeft | Qt::AlignTop, frmAcerca::versionLine());
 }

@@ -27,6 +27,7 @@ list(APPEND VELORA_UI_SOURCES
     shell/editorsearch.cpp
     shell/editortips.cpp
     shell/iconos.cpp
+    shell/pictures.cpp
     shell/programstyle.cpp
     shell/svgicon.cpp
     shell/javascriptlexer.cpp

@@ -1,12 +1,13 @@
 #include "shell/svgicon.h"
 
+#include "shell/pictures.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -31,12 +32,8 @@ public:
         if (QPixmapCache::find(key, &picture))
             return picture;
         if (mode == QIcon::Normal || mode == QIcon::Active) {
-            QImage image(size, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            QSvgRenderer(m_path).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-            painter.end();
-            picture = QPixmap::fromImage(image);
+            const QImage baked = bakedPicture(m_path, size);
+            picture = QPixmap::fromImage(baked.isNull() ? drawSvg(m_path, size) : baked);
         } else {
             // Disabled and selected looks are the style's, made from the normal picture as for any icon.
             QStyleOption option;
