@@ -517,6 +517,11 @@ void tst_CodeEditor::copyAppearanceMakesATwin()
     QCOMPARE(int(second.SendScintilla(Sci::SCI_STYLEGETFORE, QsciLexerCPP::DoubleQuotedString)), 0x0000FF);
     QVERIFY(second.SendScintilla(Sci::SCI_STYLEGETITALIC, QsciLexerCPP::Keyword));
     QCOMPARE(int(second.SendScintilla(Sci::SCI_STYLEGETSIZE, QsciLexerCPP::Identifier)), 14);
+    // Every style the lexer defines shows the editor's font, the preprocessor's inactive set included.
+    char face[64] = {};
+    second.SendScintilla(Sci::SCI_STYLEGETFONT, QsciLexerCPP::InactiveComment, face);
+    QCOMPARE(QByteArray(face), QByteArray("DejaVu Serif"));
+    QCOMPARE(int(second.SendScintilla(Sci::SCI_STYLEGETSIZE, QsciLexerCPP::InactiveDoubleQuotedString)), 14);
 
     second.SetFontStyle(EditorAppearance::KeywordFont, EditorAppearance::Normal);
     QVERIFY(!second.SendScintilla(Sci::SCI_STYLEGETITALIC, QsciLexerCPP::Keyword));
