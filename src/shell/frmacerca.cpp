@@ -2,6 +2,7 @@
 
 #include "shell/ayuda.h"
 #include "shell/shellopen.h"
+#include "shell/svgicon.h"
 #include "support/dialogs.h"
 #include "support/resources.h"
 #include "version.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,7 +39,9 @@ frmAcerca::frmAcerca(QWidget *parent) : QDialog(parent)
     setMinimumWidth(320);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
-    auto *logo = new QSvgWidget(QStringLiteral(":/velora/velora.svg"), this);
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(svgIcon(QStringLiteral(":/velora/velora.svg")).pixmap(64, 64));
     logo->setFixedSize(64, 64);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     auto *version = new QLabel(versionLine(), this);

@@ -1,17 +1,66 @@
 #include "shell/singleinstance.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
-// One line: "ACTIVATE\t" + the path's UTF-8 bytes (maybe none) + "\n". The socket is user-only, so the
-// only peer is the same user's own later start.
+
+// One line: "ACTIVATE\t" + the path's UTF-8 bytes (maybe none) + "\n", answered "OK\n". Only the same
+// user's own later start may ask: the folder is the user's alone, and the peer's user is checked too.
 constexpr char kRequest[] = "ACTIVATE\t";
+constexpr qsizetype kLongestRequest = 64 * 1024;
+
+bool addressOf(const QString &path, sockaddr_un *address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(address, 0, sizeof(*address));
+    address->sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof(address->sun_path)))
+        return false;
+    std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+// Waits for fd to become readable or writable; false on timeout or error.
+bool waitFor(int fd, short events, int timeoutMs)
+{
+    pollfd p{fd, events, 0};
+    int r;
+    do
+        r = ::poll(&p, 1, timeoutMs);
+    while (r < 0 && errno == EINTR);
+    return r > 0 && (p.revents & events);
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int timeoutMs)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        if (!waitFor(fd, POLLOUT, timeoutMs))
+            return false;
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return false;
+        if (n > 0)
+            sent += n;
+    }
+    return true;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &runtimeFolder, QObject *parent)
@@ -31,11 +80,9 @@ QString SingleInstance::lockPath() const
     return QDir(m_folder).filePath(QStringLiteral("velora.lock"));
 }
 
-QString SingleInstance::serverName() const
+QString SingleInstance::socketPath() const
 {
-    // Tied to the lock's folder so that separate folders (tests, other users) never meet.
-    const QByteArray id = QCryptographicHash::hash(lockPath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("velora-") + QString::fromLatin1(id);
+    return QDir(m_folder).filePath(QStringLiteral("velora.socket"));
 }
 
 SingleInstance::Outcome SingleInstance::acquire()
@@ -54,73 +101,132 @@ SingleInstance::Outcome SingleInstance::acquire()
 
 bool SingleInstance::listen()
 {
-    if (m_server)
+    if (m_listener >= 0)
         return true;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    sockaddr_un address;
+    if (!addressOf(socketPath(), &address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
     // We hold the lock, so a leftover socket can only belong to an owner that died.
-    QLocalServer::removeServer(serverName());
-    if (!m_server->listen(serverName())) {
-        delete m_server;
-        m_server = nullptr;
+    ::unlink(address.sun_path);
+    const mode_t mask = ::umask(077);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::umask(mask);
+    if (!bound || ::listen(fd, 8) != 0) {
+        ::close(fd);
         return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::readRequest);
+    m_listener = fd;
+    m_notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptRequests);
     return true;
 }
 
-void SingleInstance::readRequest()
+void SingleInstance::acceptRequests()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto answer = [this, socket] {
-            // The request is one line; wait until all of it is here.
-            if (socket->property("answered").toBool() || !socket->canReadLine())
-                return;
-            socket->setProperty("answered", true);
-            QByteArray line = socket->readLine();
-            if (!line.startsWith(kRequest))
-                return;
-            line.chop(1);
-            socket->write("OK\n");
-            socket->flush();
-            emit activationRequested(QString::fromUtf8(line.mid(sizeof(kRequest) - 1)));
-        };
-        connect(socket, &QLocalSocket::readyRead, this, answer);
-        answer();
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        ucred peer{};
+        socklen_t length = sizeof(peer);
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
+            ::close(fd);
+            continue;
+        }
+        auto *notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+        m_callers[fd] = Caller{notifier, QByteArray()};
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readRequest(fd); });
     }
+}
+
+void SingleInstance::readRequest(int fd)
+{
+    Caller &caller = m_callers.at(fd);
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n > 0) {
+            caller.received.append(buffer, n);
+            if (caller.received.size() > kLongestRequest)
+                return hangUp(fd);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            break;
+        return hangUp(fd);   // closed before a whole line came, or failed
+    }
+    // The request is one line; wait until all of it is here.
+    const qsizetype end = caller.received.indexOf('\n');
+    if (end < 0)
+        return;
+    const QByteArray line = caller.received.left(end);
+    const bool valid = line.startsWith(kRequest);
+    if (valid)
+        ::send(fd, "OK\n", 3, MSG_NOSIGNAL);
+    hangUp(fd);
+    if (!valid)
+        return;
+    emit activationRequested(QString::fromUtf8(line.mid(sizeof(kRequest) - 1)));
+}
+
+void SingleInstance::hangUp(int fd)
+{
+    const auto it = m_callers.find(fd);
+    if (it == m_callers.end())
+        return;
+    it->second.notifier->setEnabled(false);
+    it->second.notifier->deleteLater();
+    m_callers.erase(it);
+    ::close(fd);
 }
 
 bool SingleInstance::notifyRunning(const QString &path, int timeoutMs)
 {
+    sockaddr_un address;
+    if (!addressOf(socketPath(), &address))
+        return false;
     // The owner takes the lock a moment before its socket listens: keep trying for a while.
-    QLocalSocket socket;
     QElapsedTimer clock;
     clock.start();
+    int fd = -1;
     for (;;) {
-        socket.connectToServer(serverName());
-        if (socket.waitForConnected(timeoutMs))
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0)
             break;
+        ::close(fd);
         if (clock.elapsed() >= timeoutMs)
             return false;
         QThread::msleep(50);
     }
     QString clean = path;
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    socket.write(QByteArray(kRequest) + clean.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    const bool answered = socket.waitForReadyRead(timeoutMs) && socket.readAll().startsWith("OK");
-    socket.disconnectFromServer();
+    bool answered = writeAll(fd, QByteArray(kRequest) + clean.toUtf8() + '\n', timeoutMs);
+    if (answered) {
+        char reply[3];
+        answered = waitFor(fd, POLLIN, timeoutMs) && ::recv(fd, reply, sizeof(reply), MSG_WAITALL) == 3
+                   && std::memcmp(reply, "OK\n", 3) == 0;
+    }
+    ::close(fd);
     return answered;
 }
 
 void SingleInstance::release()
 {
-    if (m_server) {
-        m_server->close();
-        delete m_server;
-        m_server = nullptr;
+    while (!m_callers.empty())
+        hangUp(m_callers.begin()->first);
+    if (m_listener >= 0) {
+        delete m_notifier;
+        m_notifier = nullptr;
+        ::close(m_listener);
+        m_listener = -1;
+        ::unlink(QFile::encodeName(socketPath()).constData());
     }
     if (m_lock) {
         m_lock->unlock();

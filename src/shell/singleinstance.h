@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 
+#include <map>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One running instance per user: a lock file plays the named mutex (a lock left by a process that died
-// is taken over), and a local socket lets a second start bring the first instance forward or hand it a
-// path to open.
+// is taken over), and a local socket beside it lets a second start bring the first instance forward or
+// hand it a path to open. The socket is a plain Unix one: the program needs nothing else of a network
+// library, and loading one cost every start a few milliseconds.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -27,15 +30,24 @@ public:
     void release();
 
     QString lockPath() const;
-    QString serverName() const;
+    QString socketPath() const;
 
 signals:
     void activationRequested(const QString &path);
 
 private:
-    void readRequest();
+    struct Caller {
+        QSocketNotifier *notifier;
+        QByteArray received;
+    };
+
+    void acceptRequests();
+    void readRequest(int fd);
+    void hangUp(int fd);
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    std::map<int, Caller> m_callers;   // by socket
 };
