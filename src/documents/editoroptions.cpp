@@ -36,6 +36,8 @@ void RegistrarLenguaje(CodeEditor &editor, const QString &iniFile)
 
 void CargarColores(CodeEditor &editor, const QString &iniFile)
 {
+    // Gathered first and put on the control once: each change of look restyles every style it has.
+    EditorAppearance look = editor.appearance();
     if (IniFile::read(iniFile, kSection, QStringLiteral("comentarios")).isEmpty()) {
         GuardarColores(editor, iniFile);
     } else {
@@ -45,11 +47,13 @@ void CargarColores(CodeEditor &editor, const QString &iniFile)
             const int colour = value.toInt(&ok);
             if (!ok) {
                 // Colours set before the bad one stay; the file is put right with the control's colours.
+                editor.setAppearance(look);
                 GuardarColores(editor, iniFile);
                 break;
             }
-            editor.SetColor(c.element, colour);
+            look.setColor(c.element, colour);
         }
     }
-    editor.SetFontStyle(2, 0);
+    look.setFontStyle(2, 0);
+    editor.setAppearance(look);
 }

@@ -102,6 +102,7 @@ struct Section {
     QString name;          // as spelled in the file
     qsizetype header = 0;  // line of "[name]"
     qsizetype end = 0;     // the next section's header, or the line count
+    bool keysIndexed = false;
 };
 
 // One file as lines, each with the break it was read with, so that untouched lines are written back
@@ -177,11 +178,11 @@ public:
     qsizetype keyLine(const QString &sectionName, const QString &key)
     {
         const Section *s = section(sectionName);
-        return s ? m_keyLines.value(KeyOf{s - m_sections.constData(), trimBlanks(key)}, -1) : -1;
+        return s ? keyIn(s - m_sections.constData(), trimBlanks(key)) : -1;
     }
 
     // First spelling of each key of the section, in file order.
-    QStringList keyNames(const Section &s) const
+    QStringList keyNames(const Section &s)
     {
         QStringList names;
         for (qsizetype i = s.header + 1; i < s.end; ++i) {
@@ -190,7 +191,7 @@ public:
             if (eq < 0)
                 continue;
             const QStringView key = trimBlanks(text.first(eq));
-            if (!key.isEmpty() && m_keyLines.value(KeyOf{&s - m_sections.constData(), key}, -1) == i)
+            if (!key.isEmpty() && keyIn(&s - m_sections.constData(), key) == i)
                 names.append(key.toString());
         }
         return names;
@@ -228,7 +229,7 @@ public:
             insertLine(lineCount(), name + u'=' + value);
             return;
         }
-        if (const qsizetype at = m_keyLines.value(KeyOf{s - m_sections.constData(), name}, -1); at >= 0) {
+        if (const qsizetype at = keyIn(s - m_sections.constData(), name); at >= 0) {
             // The key keeps its spelling.
             edit();
             const QString &old = m_lines[at];
@@ -326,6 +327,8 @@ private:
         m_indexed = false;
     }
 
+    // Sections are found when the file is first looked into, the keys of a section when it is: a large
+    // settings file is read at every start, mostly a few sections at a time.
     void index()
     {
         if (m_indexed)
@@ -333,38 +336,46 @@ private:
         m_sections.clear();
         m_sectionIndex.clear();
         m_keyLines.clear();
-        Section *current = nullptr; // lines before the first section belong to none
         const qsizetype count = lineCount();
-        m_keyLines.reserve(count);
         for (qsizetype i = 0; i < count; ++i) {
-            const QStringView text = line(i);
             QStringView name;
-            if (sectionName(text, &name)) {
-                if (current)
-                    current->end = i;
-                Section s;
-                s.name = name.toString();
-                s.header = i;
-                m_sections.append(std::move(s));
-                current = &m_sections.last();
+            if (!sectionName(line(i), &name))
                 continue;
-            }
-            const qsizetype eq = text.indexOf(u'=');
-            if (!current || eq < 0)
-                continue;
-            const QStringView key = trimBlanks(text.first(eq));
-            if (key.isEmpty())
-                continue;
-            const KeyOf k{m_sections.size() - 1, key};
-            if (!m_keyLines.contains(k))   // the first occurrence stays
-                m_keyLines.insert(k, i);
+            if (!m_sections.isEmpty())
+                m_sections.last().end = i;
+            Section s;
+            s.name = name.toString();
+            s.header = i;
+            m_sections.append(std::move(s));
         }
-        if (current)
-            current->end = count;
+        if (!m_sections.isEmpty())
+            m_sections.last().end = count;
         // The first section of a name wins: re-point every name at its earliest occurrence.
         for (qsizetype i = m_sections.size() - 1; i >= 0; --i)
             m_sectionIndex.insert(fold(m_sections[i].name), i);
         m_indexed = true;
+    }
+
+    // Line of the key's first occurrence in section number at, or -1.
+    qsizetype keyIn(qsizetype at, QStringView key)
+    {
+        Section &s = m_sections[at];
+        if (!s.keysIndexed) {
+            for (qsizetype i = s.header + 1; i < s.end; ++i) {
+                const QStringView text = line(i);
+                const qsizetype eq = text.indexOf(u'=');
+                if (eq < 0)
+                    continue;
+                const QStringView name = trimBlanks(text.first(eq));
+                if (name.isEmpty())
+                    continue;
+                const KeyOf k{at, name};
+                if (!m_keyLines.contains(k))   // the first occurrence stays
+                    m_keyLines.insert(k, i);
+            }
+            s.keysIndexed = true;
+        }
+        return m_keyLines.value(KeyOf{at, key}, -1);
     }
 };
 
