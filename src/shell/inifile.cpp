@@ -186,11 +186,7 @@ public:
     {
         QStringList names;
         for (qsizetype i = s.header + 1; i < s.end; ++i) {
-            const QStringView text = line(i);
-            const qsizetype eq = text.indexOf(u'=');
-            if (eq < 0)
-                continue;
-            const QStringView key = trimBlanks(text.first(eq));
+            const QStringView key = keyOfLine(i);
             if (!key.isEmpty() && keyIn(&s - m_sections.constData(), key) == i)
                 names.append(key.toString());
         }
@@ -356,17 +352,21 @@ private:
         m_indexed = true;
     }
 
+    // The key a line sets (blanks trimmed), or an empty view for a line without "=".
+    QStringView keyOfLine(qsizetype i) const
+    {
+        const QStringView text = line(i);
+        const qsizetype eq = text.indexOf(u'=');
+        return eq < 0 ? QStringView() : trimBlanks(text.first(eq));
+    }
+
     // Line of the key's first occurrence in section number at, or -1.
     qsizetype keyIn(qsizetype at, QStringView key)
     {
         Section &s = m_sections[at];
         if (!s.keysIndexed) {
             for (qsizetype i = s.header + 1; i < s.end; ++i) {
-                const QStringView text = line(i);
-                const qsizetype eq = text.indexOf(u'=');
-                if (eq < 0)
-                    continue;
-                const QStringView name = trimBlanks(text.first(eq));
+                const QStringView name = keyOfLine(i);
                 if (name.isEmpty())
                     continue;
                 const KeyOf k{at, name};
