@@ -126,12 +126,15 @@ QIcon icono(const QString &imageKey)
     // Made once per key: looking a name up in the icon theme reads folders, and every key is asked for
     // by a menu item and a tool button.
     static QHash<QString, QIcon> made;
-    static QString madeFor;
+    static QString madeForTheme;
+    static QStringList madeForPaths;
     // A theme chosen while the program runs is taken up by the icons asked for after it.
-    const QString theme = QIcon::themeName() + QLatin1Char('|') + QIcon::themeSearchPaths().join(QLatin1Char('|'));
-    if (theme != madeFor) {
+    const QString theme = QIcon::themeName();
+    const QStringList paths = QIcon::themeSearchPaths();
+    if (theme != madeForTheme || paths != madeForPaths) {
         made.clear();
-        madeFor = theme;
+        madeForTheme = theme;
+        madeForPaths = paths;
     }
     const QString key = imageKey.toUpper();
     if (const auto it = made.constFind(key); it != made.constEnd())

@@ -450,7 +450,15 @@ std::shared_ptr<ParsedIni> load(const QString &path, Load *status, bool forWrite
     return parsed;
 }
 
-QString cacheKey(const QString &file) { return QFileInfo(file).absoluteFilePath(); }
+QString cacheKey(const QString &file)
+{
+    // The program names its files by plain absolute paths, thousands of times at start: those are their
+    // own key without asking the file system layer.
+    const bool plain = file.startsWith(u'/') && !file.contains(QLatin1String("//"))
+                       && !file.contains(QLatin1String("/./")) && !file.contains(QLatin1String("/../"))
+                       && !file.endsWith(QLatin1String("/.")) && !file.endsWith(QLatin1String("/.."));
+    return plain ? file : QFileInfo(file).absoluteFilePath();
+}
 
 bool validSection(const QString &name)
 {
