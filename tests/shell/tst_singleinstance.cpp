@@ -2,11 +2,17 @@
 #include "support/scripteddialogs.h"
 
 #include <QFile>
+#include <cstring>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class tst_SingleInstance : public QObject {
     Q_OBJECT
@@ -19,7 +25,27 @@ private slots:
     void lockOfADeadProcessIsTakenOver();
     void unusableFolderRunsUnguarded();
     void releasedLockCanBeTakenAgain();
+    void requestsAreWholeLinesOfTheOwnProtocol();
 };
+
+namespace {
+
+// A raw local client, as a later start or any other program of the user's would be.
+int connectTo(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
 
 void tst_SingleInstance::secondStartIsRefused()
 {
@@ -132,6 +158,44 @@ void tst_SingleInstance::releasedLockCanBeTakenAgain()
     ScriptedDialogs answers;
     QVERIFY(second.CheckAndCreateMutex());
     QVERIFY(answers.asked.isEmpty());
+}
+
+void tst_SingleInstance::requestsAreWholeLinesOfTheOwnProtocol()
+{
+    QTemporaryDir dir;
+    SingleInstance owner(dir.path());
+    QCOMPARE(owner.acquire(), SingleInstance::Outcome::Owner);
+    QVERIFY(owner.listen());
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(owner.socketPath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 077, 0u);   // the user's alone
+    QSignalSpy spy(&owner, &SingleInstance::activationRequested);
+
+    // A line that arrives in pieces is answered once it is whole.
+    const int split = connectTo(owner.socketPath());
+    QVERIFY(split >= 0);
+    QCOMPARE(::send(split, "ACTIV", 5, 0), 5);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(::send(split, "ATE\t/tmp/x y.js\n", 16, 0), 16);
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toString(), QStringLiteral("/tmp/x y.js"));
+    char reply[4] = {};
+    QCOMPARE(::recv(split, reply, 3, MSG_WAITALL), 3);
+    QCOMPARE(QByteArray(reply), QByteArray("OK\n"));
+    ::close(split);
+
+    // Anything else is hung up on and asks for nothing.
+    const int stranger = connectTo(owner.socketPath());
+    QVERIFY(stranger >= 0);
+    QCOMPARE(::send(stranger, "OPEN /etc/passwd\n", 17, 0), 17);
+    // Checked without blocking: the owner answers from this thread's event loop.
+    QTRY_COMPARE(::recv(stranger, reply, 3, MSG_DONTWAIT), 0);
+    ::close(stranger);
+    QCOMPARE(spy.count(), 1);
+
+    owner.release();
+    QVERIFY(!QFile::exists(owner.socketPath()));
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstance)
