@@ -2,6 +2,7 @@
 
 #include "support/textcodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -452,12 +453,17 @@ std::shared_ptr<ParsedIni> load(const QString &path, Load *status, bool forWrite
 
 QString cacheKey(const QString &file)
 {
-    // The program names its files by plain absolute paths, thousands of times at start: those are their
-    // own key without asking the file system layer.
-    const bool plain = file.startsWith(u'/') && !file.contains(QLatin1String("//"))
-                       && !file.contains(QLatin1String("/./")) && !file.contains(QLatin1String("/../"))
-                       && !file.endsWith(QLatin1String("/.")) && !file.endsWith(QLatin1String("/.."));
-    return plain ? file : QFileInfo(file).absoluteFilePath();
+    // The program names the same few files thousands of times at start. A relative name depends on the
+    // current folder, which may change between calls.
+    if (!QDir::isAbsolutePath(file))
+        return QFileInfo(file).absoluteFilePath();
+    thread_local QString lastFile;
+    thread_local QString lastKey;
+    if (file != lastFile) {
+        lastFile = file;
+        lastKey = QFileInfo(file).absoluteFilePath();
+    }
+    return lastKey;
 }
 
 bool validSection(const QString &name)
