@@ -49,6 +49,22 @@ HelpExplorer::HelpExplorer(Documentos &documentos, QWidget *parent) : QWidget(pa
     m_selector->setToolTip(QStringLiteral("Seleccione el tópico de ayuda a desplegar"));
 
     m_stack = new QStackedWidget(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(m_selector);
+    layout->addWidget(m_stack, 1);
+
+    connect(m_selector, &QComboBox::activated, this, &HelpExplorer::mostrar);
+}
+
+// The tree and the list are made when first wanted: the panel is hidden at start, and these two views
+// cost more to make than the rest of it.
+void HelpExplorer::construirVistas()
+{
+    if (m_tree)
+        return;
     m_tree = new QTreeWidget(m_stack);
     m_tree->setObjectName(QStringLiteral("tvwLenJs"));
     m_tree->setHeaderHidden(true);
@@ -61,20 +77,25 @@ HelpExplorer::HelpExplorer(Documentos &documentos, QWidget *parent) : QWidget(pa
     m_list->setToolTip(QStringLiteral("Doble clic para insertar texto en ventana de activa de código"));
     m_stack->addWidget(m_tree);
     m_stack->addWidget(m_list);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    layout->addWidget(m_selector);
-    layout->addWidget(m_stack, 1);
-
-    connect(m_selector, &QComboBox::activated, this, &HelpExplorer::mostrar);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { insertarTopico(); });
     m_list->installEventFilter(this);
 }
 
+QTreeWidget *HelpExplorer::tvwLenJs()
+{
+    construirVistas();
+    return m_tree;
+}
+
+QTreeWidget *HelpExplorer::lvwAnsi()
+{
+    construirVistas();
+    return m_list;
+}
+
 void HelpExplorer::cargarArbol(const ObjectModel &model)
 {
+    construirVistas();
     m_pendingModel = nullptr;
     m_tree->setUpdatesEnabled(false);
     m_tree->clear();
@@ -96,6 +117,7 @@ void HelpExplorer::cargarArbolAlMostrar(std::function<const ObjectModel &()> mod
 void HelpExplorer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    construirVistas();
     if (m_pendingModel)
         cargarArbol(std::exchange(m_pendingModel, nullptr)());
 }
@@ -127,9 +149,12 @@ void HelpExplorer::seleccionar(int position)
 void HelpExplorer::mostrar(int position)
 {
     if (position <= TreePosition) {
-        m_stack->setCurrentWidget(m_tree);
+        // Not made yet, the tree is what the panel will show first.
+        if (m_tree)
+            m_stack->setCurrentWidget(m_tree);
         return;
     }
+    construirVistas();
     m_list->setUpdatesEnabled(false);
     m_list->clear();
     QList<QTreeWidgetItem *> items;
@@ -147,6 +172,8 @@ void HelpExplorer::mostrar(int position)
 
 void HelpExplorer::insertarTopico()
 {
+    if (!m_list)
+        return;
     const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
     const int position = m_selector->currentIndex();
     if (selected.isEmpty() || position <= TreePosition)

@@ -28,8 +28,8 @@ public:
     explicit HelpExplorer(Documentos &documentos, QWidget *parent = nullptr);
 
     QComboBox *cboAyuda() const { return m_selector; }
-    QTreeWidget *tvwLenJs() const { return m_tree; }
-    QTreeWidget *lvwAnsi() const { return m_list; }
+    QTreeWidget *tvwLenJs();
+    QTreeWidget *lvwAnsi();
 
     // Fills the tree from the model's description, replacing what it held.
     void cargarArbol(const ObjectModel &model);
@@ -55,6 +55,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void construirVistas();
     void mostrar(int position);
 
     Documentos &m_docs;
