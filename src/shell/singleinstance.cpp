@@ -144,34 +144,39 @@ void SingleInstance::acceptRequests()
 
 void SingleInstance::readRequest(int fd)
 {
-    Caller &caller = m_callers.at(fd);
+    const auto found = m_callers.find(fd);
+    if (found == m_callers.end())
+        return;
+    QByteArray &received = found->second.received;
+    bool closed = false;
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
         if (n > 0) {
-            caller.received.append(buffer, n);
-            if (caller.received.size() > kLongestRequest)
+            received.append(buffer, n);
+            if (received.size() > kLongestRequest)
                 return hangUp(fd);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno == EAGAIN)
-            break;
-        return hangUp(fd);   // closed before a whole line came, or failed
+        closed = n == 0 || errno != EAGAIN;
+        break;
     }
-    // The request is one line; wait until all of it is here.
-    const qsizetype end = caller.received.indexOf('\n');
-    if (end < 0)
+    // The request is one line; wait until all of it is here, unless the caller gave up before.
+    const qsizetype end = received.indexOf('\n');
+    if (end < 0) {
+        if (closed)
+            hangUp(fd);
         return;
-    const QByteArray line = caller.received.left(end);
+    }
+    const QByteArray line = received.left(end);
     const bool valid = line.startsWith(kRequest);
     if (valid)
         ::send(fd, "OK\n", 3, MSG_NOSIGNAL);
     hangUp(fd);
-    if (!valid)
-        return;
-    emit activationRequested(QString::fromUtf8(line.mid(sizeof(kRequest) - 1)));
+    if (valid)
+        emit activationRequested(QString::fromUtf8(line.mid(sizeof(kRequest) - 1)));
 }
 
 void SingleInstance::hangUp(int fd)

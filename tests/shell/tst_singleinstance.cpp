@@ -185,6 +185,15 @@ void tst_SingleInstance::requestsAreWholeLinesOfTheOwnProtocol()
     QCOMPARE(QByteArray(reply), QByteArray("OK\n"));
     ::close(split);
 
+    // A caller that stops writing right after its line is still heard.
+    const int brief = connectTo(owner.socketPath());
+    QVERIFY(brief >= 0);
+    QCOMPARE(::send(brief, "ACTIVATE\t\n", 10, 0), 10);
+    ::shutdown(brief, SHUT_WR);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.last().first().toString(), QString());
+    ::close(brief);
+
     // Anything else is hung up on and asks for nothing.
     const int stranger = connectTo(owner.socketPath());
     QVERIFY(stranger >= 0);
@@ -192,7 +201,7 @@ void tst_SingleInstance::requestsAreWholeLinesOfTheOwnProtocol()
     // Checked without blocking: the owner answers from this thread's event loop.
     QTRY_COMPARE(::recv(stranger, reply, 3, MSG_DONTWAIT), 0);
     ::close(stranger);
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.count(), 2);
 
     owner.release();
     QVERIFY(!QFile::exists(owner.socketPath()));
