@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# fonts-dejavu-core: the build draws the splash's title, and the editor's default font is DejaVu Sans Mono.
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-qtkeychain-qt6-dev libcurl4-openssl-dev"
+qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core"
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
 libsecret-tools xvfb xauth hyperfine time"
 
