@@ -2,8 +2,8 @@
 // editing control, then run each operation a few times and report the median. Usage:
 //   velora_editing_bench FILE [RUNS]
 #include "documents/comandosedicion.h"
-#include "shell/codeeditor.h"
-#include "shell/editorsearch.h"
+#include "editor/codeeditor.h"
+#include "editor/editorsearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

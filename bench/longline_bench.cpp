@@ -1,7 +1,7 @@
 // A minified script of one 10 MB line in a shown editing control: how long until it is on screen, how long a
 // typed character takes to appear, and a jump to the line's end. Usage:
 //   velora_longline_bench [MEGABYTES] [KEYSTROKES]
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

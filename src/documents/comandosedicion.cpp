@@ -2,7 +2,7 @@
 
 #include "documents/documentos.h"
 #include "documents/frmbuscar.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/programfolder.h"
 #include "support/dialogs.h"
 

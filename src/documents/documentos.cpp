@@ -1,7 +1,7 @@
 #include "documents/documentos.h"
 
 #include "jsfunctions/jsexplorer.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/programfolder.h"
 #include "shell/recientes.h"
 #include "support/dialogs.h"

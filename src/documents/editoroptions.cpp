@@ -1,7 +1,7 @@
 #include "documents/editoroptions.h"
 
 #include "documents/wordlists.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/inifile.h"
 
 const ColorElement kColorElements[13] = {

@@ -1,6 +1,6 @@
 #include "documents/frmbuscar.h"
 
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/editorsearch.h"
+#include "editor/editorsearch.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 #include "documents/documentos.h"
 #include "documents/documentset.h"
 #include "documents/editoroptions.h"
-#include "shell/codeeditor.h"
-#include "shell/editorappearance.h"
+#include "editor/codeeditor.h"
+#include "editor/editorappearance.h"
 #include "shell/programfolder.h"
 
 #include <QColorDialog>

@@ -4,7 +4,7 @@
 #include "jsfunctions/functiontable.h"
 #include "jsfunctions/scanner.h"
 #include "jsfunctions/userfunctionindex.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/iconos.h"
 #include "support/dialogs.h"
 

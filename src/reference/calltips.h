@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reference/objectmodel.h"
-#include "shell/editorlanguagehandler.h"
+#include "editor/editorlanguagehandler.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "documents/documentos.h"
 #include "reference/modelpictures.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "support/dialogs.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "reference/languagehandler.h"
 
 #include "reference/modelpictures.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 
 using Sci = QsciScintillaBase;
 

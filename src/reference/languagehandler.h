@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reference/calltips.h"
-#include "shell/editorlanguagehandler.h"
+#include "editor/editorlanguagehandler.h"
 
 #include <QObject>
 

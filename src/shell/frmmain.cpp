@@ -12,7 +12,7 @@
 #include "shell/bandas.h"
 #include "shell/barras.h"
 #include "shell/cmenus.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/cutilfncs.h"
 #include "shell/frmacerca.h"
 #include "shell/inifile.h"

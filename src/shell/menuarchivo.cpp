@@ -2,7 +2,7 @@
 
 #include "documents/documentos.h"
 #include "shell/cmenus.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "shell/comandosacciones.h"
 
 #include "documents/documentos.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 
 namespace ComandosEdicion {

@@ -2,7 +2,7 @@
 
 #include "documents/documentos.h"
 #include "jsfunctions/jsexplorer.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "support/dialogs.h"
 

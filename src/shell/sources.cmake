@@ -10,7 +10,6 @@ list(APPEND VELORA_CORE_SOURCES
     shell/shellopen.cpp
     shell/singleinstance.cpp
     shell/startupcheck.cpp
-    shell/textmatcher.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     shell/ayuda.cpp
@@ -21,17 +20,10 @@ list(APPEND VELORA_UI_SOURCES
     resources/tips.qrc
     shell/frmmain.cpp
     shell/frmsplash.cpp
-    shell/codeeditor.cpp
-    shell/editorappearance.cpp
-    shell/editorcommands.cpp
-    shell/editorsearch.cpp
-    shell/editortips.cpp
     shell/iconos.cpp
     shell/pictures.cpp
     shell/programstyle.cpp
     shell/svgicon.cpp
-    shell/javascriptlexer.cpp
-    shell/macros.cpp
     shell/bandas.cpp
     shell/barras.cpp
     shell/cmenus.cpp

@@ -1,8 +1,8 @@
 #include "documents/frmbuscar.h"
-#include "shell/codeeditor.h"
-#include "shell/editorcommands.h"
-#include "shell/editorsearch.h"
-#include "shell/markedtext.h"
+#include "editor/codeeditor.h"
+#include "editor/editorcommands.h"
+#include "editor/editorsearch.h"
+#include "editor/markedtext.h"
 #include "support/scripteddialogs.h"
 
 #include <QCheckBox>

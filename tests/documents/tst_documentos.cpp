@@ -1,6 +1,6 @@
 #include "documents/documentos.h"
 #include "jsfunctions/jsexplorer.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "shell/inifile.h"
 #include "shell/programfolder.h"

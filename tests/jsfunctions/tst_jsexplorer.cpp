@@ -1,7 +1,7 @@
 #include "documents/documentos.h"
 #include "jsfunctions/jsexplorer.h"
 #include "jsfunctions/userfunctionindex.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "shell/programfolder.h"
 #include "support/scripteddialogs.h"

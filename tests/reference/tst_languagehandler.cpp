@@ -1,7 +1,7 @@
 #include "jsfunctions/userfunctionindex.h"
 #include "reference/languagehandler.h"
 #include "reference/objectmodel.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "support/testsupport.h"
 
 #include <QTest>

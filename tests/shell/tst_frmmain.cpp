@@ -1,5 +1,5 @@
 #include "documents/documentos.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "shell/inifile.h"
 #include "shell/programfolder.h"

@@ -1,5 +1,5 @@
-#include "shell/markedtext.h"
-#include "shell/textmatcher.h"
+#include "editor/markedtext.h"
+#include "editor/textmatcher.h"
 
 #include <QTest>
 

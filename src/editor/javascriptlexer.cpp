@@ -1,4 +1,4 @@
-#include "shell/javascriptlexer.h"
+#include "editor/javascriptlexer.h"
 
 namespace {
 struct Words {

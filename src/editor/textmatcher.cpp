@@ -1,4 +1,4 @@
-#include "shell/textmatcher.h"
+#include "editor/textmatcher.h"
 
 namespace {
 

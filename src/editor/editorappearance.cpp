@@ -1,4 +1,4 @@
-#include "shell/editorappearance.h"
+#include "editor/editorappearance.h"
 
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qsciscintilla.h>

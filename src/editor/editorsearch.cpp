@@ -1,6 +1,6 @@
-#include "shell/editorsearch.h"
+#include "editor/editorsearch.h"
 
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "support/dialogs.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/editorappearance.h"
-#include "shell/editorlanguagehandler.h"
+#include "editor/editorappearance.h"
+#include "editor/editorlanguagehandler.h"
 #include "support/textcodec.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,9 +1,9 @@
-#include "shell/editorcommands.h"
+#include "editor/editorcommands.h"
 
-#include "shell/codeeditor.h"
-#include "shell/editorsearch.h"
-#include "shell/editortips.h"
-#include "shell/macros.h"
+#include "editor/codeeditor.h"
+#include "editor/editorsearch.h"
+#include "editor/editortips.h"
+#include "editor/macros.h"
 #include "support/dialogs.h"
 
 #include <Qsci/qscilexercpp.h>

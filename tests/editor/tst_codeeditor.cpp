@@ -1,7 +1,7 @@
-#include "shell/codeeditor.h"
-#include "shell/editorcommands.h"
-#include "shell/editorsearch.h"
-#include "shell/markedtext.h"
+#include "editor/codeeditor.h"
+#include "editor/editorcommands.h"
+#include "editor/editorsearch.h"
+#include "editor/markedtext.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

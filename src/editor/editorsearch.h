@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/textmatcher.h"
+#include "editor/textmatcher.h"
 
 #include <QString>
 

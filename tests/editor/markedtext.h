@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/codeeditor.h"
-#include "shell/textmatcher.h"
+#include "editor/codeeditor.h"
+#include "editor/textmatcher.h"
 
 #include <QString>
 

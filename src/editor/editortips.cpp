@@ -1,6 +1,6 @@
-#include "shell/editortips.h"
+#include "editor/editortips.h"
 
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 
 using Sci = QsciScintillaBase;
 

@@ -1,8 +1,8 @@
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 
-#include "shell/editorcommands.h"
-#include "shell/editortips.h"
-#include "shell/javascriptlexer.h"
+#include "editor/editorcommands.h"
+#include "editor/editortips.h"
+#include "editor/javascriptlexer.h"
 #include "support/textfile.h"
 
 #include <Qsci/qscicommand.h>

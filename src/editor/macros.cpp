@@ -1,7 +1,7 @@
-#include "shell/macros.h"
+#include "editor/macros.h"
 
-#include "shell/codeeditor.h"
-#include "shell/editorcommands.h"
+#include "editor/codeeditor.h"
+#include "editor/editorcommands.h"
 #include "shell/programfolder.h"
 
 #include <Qsci/qscicommand.h>
