@@ -3,7 +3,7 @@
 #include "documents/documentos.h"
 #include "documents/frmbuscar.h"
 #include "editor/codeeditor.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/dialogs.h"
 
 #include <QDateTime>

@@ -2,8 +2,8 @@
 
 #include "jsfunctions/jsexplorer.h"
 #include "editor/codeeditor.h"
-#include "shell/programfolder.h"
-#include "shell/recientes.h"
+#include "support/programfolder.h"
+#include "support/recientes.h"
 #include "support/dialogs.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "documents/wordlists.h"
 #include "editor/codeeditor.h"
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 const ColorElement kColorElements[13] = {
     {"comentarios", 14},    {"bookmark", 2},     {"bookmark_bk", 3}, {"resalte_linea", 30},

@@ -5,7 +5,7 @@
 #include "documents/editoroptions.h"
 #include "editor/codeeditor.h"
 #include "editor/editorappearance.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 
 #include <QColorDialog>
 #include <QGridLayout>

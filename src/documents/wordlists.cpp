@@ -1,6 +1,6 @@
 #include "documents/wordlists.h"
 
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 #include <cmath>
 

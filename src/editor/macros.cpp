@@ -2,7 +2,7 @@
 
 #include "editor/codeeditor.h"
 #include "editor/editorcommands.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>

@@ -5,7 +5,7 @@
 #include "jsfunctions/scanner.h"
 #include "jsfunctions/userfunctionindex.h"
 #include "editor/codeeditor.h"
-#include "shell/iconos.h"
+#include "support/iconos.h"
 #include "support/dialogs.h"
 
 #include <QApplication>

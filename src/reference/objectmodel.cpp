@@ -1,6 +1,6 @@
 #include "reference/objectmodel.h"
 
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 namespace {
 

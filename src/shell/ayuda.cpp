@@ -4,8 +4,8 @@
 #include "shell/frmayuda.h"
 #include "shell/frmbugreport.h"
 #include "shell/frmtip.h"
-#include "shell/programfolder.h"
-#include "shell/shellopen.h"
+#include "support/programfolder.h"
+#include "support/shellopen.h"
 #include "support/dialogs.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "shell/bandas.h"
 
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 #include <QLayout>
 #include <QMainWindow>

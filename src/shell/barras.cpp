@@ -3,7 +3,7 @@
 #include "shell/cmenus.h"
 #include "shell/comandosacciones.h"
 #include "shell/frmmain.h"
-#include "shell/iconos.h"
+#include "support/iconos.h"
 
 #include <QAction>
 #include <QToolBar>

@@ -5,7 +5,7 @@
 #include "editor/codeeditor.h"
 #include "shell/comandos.h"
 #include "shell/frmmain.h"
-#include "shell/iconos.h"
+#include "support/iconos.h"
 #include "shell/teclado.h"
 
 #include <QAction>

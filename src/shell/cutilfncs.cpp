@@ -1,7 +1,7 @@
 #include "shell/cutilfncs.h"
 
 #include "shell/commandline.h"
-#include "shell/inifile.h"
+#include "support/inifile.h"
 #include "support/dialogs.h"
 
 CUtilFncs::CUtilFncs(const QString &runtimeFolder, QObject *parent)

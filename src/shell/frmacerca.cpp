@@ -1,8 +1,8 @@
 #include "shell/frmacerca.h"
 
 #include "shell/ayuda.h"
-#include "shell/shellopen.h"
-#include "shell/svgicon.h"
+#include "support/shellopen.h"
+#include "support/svgicon.h"
 #include "support/dialogs.h"
 #include "support/resources.h"
 #include "version.h"

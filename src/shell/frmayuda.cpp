@@ -1,6 +1,6 @@
 #include "shell/frmayuda.h"
 
-#include "shell/shellopen.h"
+#include "support/shellopen.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

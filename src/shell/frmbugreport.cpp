@@ -1,9 +1,9 @@
 #include "shell/frmbugreport.h"
 
 #include "shell/ayuda.h"
-#include "shell/informesistema.h"
-#include "shell/programfolder.h"
-#include "shell/shellopen.h"
+#include "support/informesistema.h"
+#include "support/programfolder.h"
+#include "support/shellopen.h"
 
 #include <QApplication>
 #include <QFontDatabase>

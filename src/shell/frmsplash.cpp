@@ -1,7 +1,7 @@
 #include "shell/frmsplash.h"
 
 #include "shell/frmacerca.h"
-#include "shell/pictures.h"
+#include "support/pictures.h"
 
 #include "support/resources.h"
 

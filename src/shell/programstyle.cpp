@@ -1,6 +1,6 @@
 #include "shell/programstyle.h"
 
-#include "shell/svgicon.h"
+#include "support/svgicon.h"
 #include "support/resources.h"
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const

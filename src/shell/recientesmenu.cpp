@@ -1,8 +1,8 @@
 #include "shell/recientesmenu.h"
 
 #include "shell/cmenus.h"
-#include "shell/inifile.h"
-#include "shell/recientes.h"
+#include "support/inifile.h"
+#include "support/recientes.h"
 
 namespace {
 

@@ -2,12 +2,7 @@ list(APPEND VELORA_CORE_SOURCES
     shell/commandline.cpp
     shell/cutilfncs.cpp
     shell/fileassociation.cpp
-    shell/inifile.cpp
-    shell/informesistema.cpp
     shell/layoutrules.cpp
-    shell/programfolder.cpp
-    shell/recientes.cpp
-    shell/shellopen.cpp
     shell/singleinstance.cpp
     shell/startupcheck.cpp
 )
@@ -20,10 +15,7 @@ list(APPEND VELORA_UI_SOURCES
     resources/tips.qrc
     shell/frmmain.cpp
     shell/frmsplash.cpp
-    shell/iconos.cpp
-    shell/pictures.cpp
     shell/programstyle.cpp
-    shell/svgicon.cpp
     shell/bandas.cpp
     shell/barras.cpp
     shell/cmenus.cpp

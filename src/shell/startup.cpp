@@ -4,7 +4,7 @@
 #include "shell/cutilfncs.h"
 #include "shell/frmmain.h"
 #include "shell/frmsplash.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "shell/programstyle.h"
 #include "shell/startupcheck.h"
 #include "support/qtdialogs.h"

@@ -1,6 +1,6 @@
 #include "shell/startupcheck.h"
 
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,18 @@
 list(APPEND VELORA_CORE_SOURCES
+    support/informesistema.cpp
+    support/inifile.cpp
     support/messagelog.cpp
+    support/programfolder.cpp
+    support/recientes.cpp
+    support/shellopen.cpp
     support/dialogs.cpp
     support/textcodec.cpp
     support/textfile.cpp
 )
 list(APPEND VELORA_UI_SOURCES
+    support/iconos.cpp
+    support/pictures.cpp
     support/qtdialogs.cpp
+    support/svgicon.cpp
     support/resources.cpp
 )

@@ -2,7 +2,7 @@
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
 #include "editor/markedtext.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

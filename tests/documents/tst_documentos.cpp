@@ -2,8 +2,8 @@
 #include "jsfunctions/jsexplorer.h"
 #include "editor/codeeditor.h"
 #include "shell/frmmain.h"
-#include "shell/inifile.h"
-#include "shell/programfolder.h"
+#include "support/inifile.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

@@ -3,8 +3,8 @@
 #include "documents/frmconfeditor.h"
 #include "editor/codeeditor.h"
 #include "editor/editorappearance.h"
-#include "shell/inifile.h"
-#include "shell/programfolder.h"
+#include "support/inifile.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

@@ -2,7 +2,7 @@
 #include "editor/editorcommands.h"
 #include "editor/macros.h"
 #include "editor/markedtext.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

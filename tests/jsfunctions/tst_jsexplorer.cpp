@@ -3,7 +3,7 @@
 #include "jsfunctions/userfunctionindex.h"
 #include "editor/codeeditor.h"
 #include "shell/frmmain.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

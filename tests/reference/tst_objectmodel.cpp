@@ -1,6 +1,6 @@
 #include "reference/objectmodel.h"
 #include "reference/objectmodelloader.h"
-#include "shell/inifile.h"
+#include "support/inifile.h"
 #include "support/testsupport.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/frmmain.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

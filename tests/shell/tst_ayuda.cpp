@@ -3,9 +3,9 @@
 #include "shell/frmacerca.h"
 #include "shell/frmayuda.h"
 #include "shell/frmbugreport.h"
-#include "shell/informesistema.h"
-#include "shell/programfolder.h"
-#include "shell/shellopen.h"
+#include "support/informesistema.h"
+#include "support/programfolder.h"
+#include "support/shellopen.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

@@ -1,7 +1,7 @@
 #include "shell/bandas.h"
 #include "shell/barras.h"
 #include "shell/frmmain.h"
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 #include "mainwindowfixture.h"
 

@@ -4,7 +4,7 @@
 #include "editor/codeeditor.h"
 #include "shell/comandos.h"
 #include "shell/frmmain.h"
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 #include "mainwindowfixture.h"
 

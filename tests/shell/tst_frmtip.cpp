@@ -1,7 +1,7 @@
 #include "shell/frmayuda.h"
 #include "shell/frmmain.h"
 #include "shell/frmtip.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

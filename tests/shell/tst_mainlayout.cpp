@@ -1,6 +1,6 @@
 #include "shell/frmmain.h"
 #include "shell/layoutrules.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

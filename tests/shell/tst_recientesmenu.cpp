@@ -1,7 +1,7 @@
 #include "documents/documentos.h"
 #include "shell/cmenus.h"
 #include "shell/frmmain.h"
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 #include "mainwindowfixture.h"
 

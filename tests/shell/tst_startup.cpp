@@ -1,4 +1,4 @@
-#include "shell/inifile.h"
+#include "support/inifile.h"
 #include "shell/startup.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"

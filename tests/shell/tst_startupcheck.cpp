@@ -1,4 +1,4 @@
-#include "shell/inifile.h"
+#include "support/inifile.h"
 #include "shell/startupcheck.h"
 #include "support/testsupport.h"
 

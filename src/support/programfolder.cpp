@@ -1,4 +1,4 @@
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "shell/inifile.h"
-#include "shell/recientes.h"
+#include "support/inifile.h"
+#include "support/recientes.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/iconos.h"
+#include "support/iconos.h"
 
 #include <QDir>
 #include <QFile>

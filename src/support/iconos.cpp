@@ -1,8 +1,8 @@
-#include "shell/iconos.h"
+#include "support/iconos.h"
 
 #include <QHash>
 
-#include "shell/svgicon.h"
+#include "support/svgicon.h"
 #include "support/resources.h"
 
 namespace {

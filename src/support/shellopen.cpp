@@ -1,6 +1,6 @@
-#include "shell/shellopen.h"
+#include "support/shellopen.h"
 
-#include "shell/informesistema.h"
+#include "support/informesistema.h"
 #include "support/dialogs.h"
 
 #include <QDesktopServices>

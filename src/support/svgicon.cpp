@@ -1,6 +1,6 @@
-#include "shell/svgicon.h"
+#include "support/svgicon.h"
 
-#include "shell/pictures.h"
+#include "support/pictures.h"
 
 #include <QApplication>
 #include <QIconEngine>

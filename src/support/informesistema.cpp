@@ -1,6 +1,6 @@
-#include "shell/informesistema.h"
+#include "support/informesistema.h"
 
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "version.h"
 
 #include <QCoreApplication>

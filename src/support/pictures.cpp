@@ -1,4 +1,4 @@
-#include "shell/pictures.h"
+#include "support/pictures.h"
 
 #include <QFont>
 #include <QLinearGradient>

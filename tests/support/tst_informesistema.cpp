@@ -1,4 +1,4 @@
-#include "shell/informesistema.h"
+#include "support/informesistema.h"
 
 #include "support/testsupport.h"
 

@@ -1,6 +1,6 @@
-#include "shell/recientes.h"
+#include "support/recientes.h"
 
-#include "shell/inifile.h"
+#include "support/inifile.h"
 
 #include <QStringList>
 
