@@ -40,16 +40,6 @@ const QHash<QString, QSet<QString>> &soloCabeceras()
     return table;
 }
 
-// Arrows still waiting for the document set's port; each goes when the line it names is rewritten.
-const QSet<QString> &provisionales()
-{
-    static const QSet<QString> pending = {
-        "documents/documentos.cpp>jsfunctions/jsexplorer.h",
-        "documents/documentset.h>jsfunctions/functionentry.h",
-    };
-    return pending;
-}
-
 struct Inclusion {
     QString archivo;   // relative to src/
     int linea;
@@ -109,8 +99,6 @@ void tst_Layers::includesFollowTheLayerTable()
         bool allowed = capas().value(from).contains(to);
         if (allowed && soloCabeceras().contains(arrow))
             allowed = soloCabeceras().value(arrow).contains(inc.destino);
-        if (!allowed && provisionales().contains(inc.archivo + QLatin1Char('>') + inc.destino))
-            continue;
         if (!allowed)
             wrong << QStringLiteral("%1:%2 includes %3").arg(inc.archivo).arg(inc.linea).arg(inc.destino);
     }

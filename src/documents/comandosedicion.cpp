@@ -3,8 +3,8 @@
 #include "documents/documentos.h"
 #include "documents/frmbuscar.h"
 #include "editor/codeeditor.h"
-#include "support/programfolder.h"
 #include "support/dialogs.h"
+#include "support/programfolder.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -13,12 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-CodeEditor *activo(Documentos &documentos)
-{
-    const int n = documentos.GetIndice();
-    return n == 0 ? nullptr : documentos.txtCode(n);
-}
 
 // Until the insertion routines of the HTML commands are shared, the same caret rule as theirs: after the
 // text, or at its start when the text holds a line break.
@@ -35,7 +29,7 @@ void insertarBloque(CodeEditor &editor, const QString &text)
 
 void insertar(Documentos &documentos, const QString &text)
 {
-    if (CodeEditor *editor = activo(documentos))
+    if (CodeEditor *editor = documentos.editorActivo())
         insertarBloque(*editor, text);
 }
 
@@ -67,7 +61,7 @@ ConteoPalabras ContarTexto(QByteArrayView utf8)
 
 void ContarPalabras(Documentos &documentos)
 {
-    CodeEditor *editor = activo(documentos);
+    CodeEditor *editor = documentos.editorActivo();
     if (!editor)
         return;
     // The control's own buffer is counted where it lies: a copy of a big text would cost more than the count.
@@ -83,7 +77,7 @@ void ContarPalabras(Documentos &documentos)
 
 void InsertarLineaDivisoria(Documentos &documentos)
 {
-    CodeEditor *editor = activo(documentos);
+    CodeEditor *editor = documentos.editorActivo();
     if (!editor)
         return;
     const int line = editor->GetSel().startLine;
@@ -92,7 +86,7 @@ void InsertarLineaDivisoria(Documentos &documentos)
 
 void InsertarArchivo(Documentos &documentos)
 {
-    CodeEditor *editor = activo(documentos);
+    CodeEditor *editor = documentos.editorActivo();
     if (!editor)
         return;
     if (ProgramFolder::CarpetaActual().isEmpty())

@@ -1,10 +1,10 @@
 #include "documents/documentos.h"
 
-#include "jsfunctions/jsexplorer.h"
+#include "documents/arboldocumentos.h"
 #include "editor/codeeditor.h"
+#include "support/dialogs.h"
 #include "support/programfolder.h"
 #include "support/recientes.h"
-#include "support/dialogs.h"
 
 #include <QFileInfo>
 #include <QStackedWidget>
@@ -88,6 +88,12 @@ int Documentos::GetIndice()
     return n;
 }
 
+CodeEditor *Documentos::editorActivo()
+{
+    const int n = GetIndice();
+    return n == 0 ? nullptr : txtCode(n);
+}
+
 int Documentos::tabOf(int n) const
 {
     const QString &title = m_set[n].title;
@@ -145,8 +151,8 @@ bool Documentos::AgregarDocumento(const QString &text, bool nuevo)
         m_set[b].tab = key;
     }
     ActualizarTitulo(b);
-    if (m_explorer) {
-        m_explorer->seleccionarDocumento(b);
+    if (m_arbol) {
+        m_arbol->seleccionarDocumento(b);
     } else {
         ActivarTab(b);
         txtCode(b)->SetCaret(0, 0);
@@ -158,7 +164,7 @@ bool Documentos::AgregarDocumento(const QString &text, bool nuevo)
 
 bool Documentos::tituloEnUso(const QString &title) const
 {
-    return m_explorer ? m_explorer->hayNodoConTexto(title) : m_set.findTitle(title) != 0;
+    return m_arbol ? m_arbol->hayNodoConTexto(title) : m_set.findTitle(title) != 0;
 }
 
 bool Documentos::CrearDocumento(const QString &text, bool nuevo)
@@ -168,14 +174,12 @@ bool Documentos::CrearDocumento(const QString &text, bool nuevo)
         return false;
     DocumentRecord &r = m_set[b];
     CodeEditor *editor = txtCode(b);
-    r.functions.clear();
     r.title = nuevo ? text : QFileInfo(text).fileName();
     r.path = nuevo ? QString() : text;
     r.open = true;
     r.untitled = nuevo;
-    const QString key = QStringLiteral("file-") + QString::number(b);
-    if (m_explorer)
-        m_explorer->agregarDocumento(b, r.title);
+    if (m_arbol)
+        m_arbol->agregarDocumento(b, r.title);
     if (nuevo) {
         // A new document is UTF-8 with CRLF breaks, and starts unchanged: closing it untouched asks nothing.
         editor->setEncoding(TextEncoding());
@@ -184,12 +188,12 @@ bool Documentos::CrearDocumento(const QString &text, bool nuevo)
         editor->setModified(false);
         return true;
     }
-    if (m_explorer)
-        m_explorer->LoadCodeFunctions(r.title, key);
+    if (m_arbol)
+        m_arbol->reescanearDocumento(b);
     if (!editor->LoadFile(text)) {
         dialogs().routineError(QStringLiteral("LoadFile"), editor->lastErrorNumber(), editor->lastErrorText());
-        if (m_explorer)
-            m_explorer->quitarDocumento(b);
+        if (m_arbol)
+            m_arbol->quitarDocumento(b);
         r.clear();
         return false;
     }
@@ -278,8 +282,8 @@ bool Documentos::escribir(int c, const QString &path, const QString &title, cons
     r.untitled = false;
     if (at >= 0)
         m_tabs->setTabText(at, title);
-    if (m_explorer)
-        m_explorer->renombrarDocumento(c, title);
+    if (m_arbol)
+        m_arbol->renombrarDocumento(c, title);
     const QString ini = ProgramFolder::ArchivoIni();
     AgregarReciente(ini, path, QStringLiteral("archivos"), QStringLiteral("arch"));
     AgregarReciente(ini, path, QStringLiteral("favoritos"), QStringLiteral("fav"), kFavoritosMax);
@@ -288,10 +292,7 @@ bool Documentos::escribir(int c, const QString &path, const QString &title, cons
 
 bool Documentos::reescanear(int c)
 {
-    if (!m_explorer)
-        return true;
-    m_explorer->RemoveFunctionNodes(c);
-    return m_explorer->LoadCodeFunctions(m_set[c].title, QStringLiteral("file-") + QString::number(c));
+    return !m_arbol || m_arbol->reescanearDocumento(c);
 }
 
 bool Documentos::GuardarDocumento(int c, bool saveAs)
@@ -360,8 +361,8 @@ bool Documentos::CerrarArchivo()
         if (answer == MsgAnswer::Yes && !GuardarDocumento(a, false))
             return false;
     }
-    if (m_explorer)
-        m_explorer->quitarDocumento(a);
+    if (m_arbol)
+        m_arbol->quitarDocumento(a);
     const int tabAt = tabOf(a);
     m_set[a].clear();
 
@@ -405,8 +406,8 @@ void Documentos::comprobarPestanas()
     for (int n = 1; n <= DocumentSet::kMax; ++n) {
         DocumentRecord &r = m_set[n];
         if (!r.isFree() && tabOf(n) < 0) {
-            if (m_explorer)
-                m_explorer->quitarDocumento(n);
+            if (m_arbol)
+                m_arbol->quitarDocumento(n);
             r.clear();
         }
     }

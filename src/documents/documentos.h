@@ -9,7 +9,7 @@
 
 class CodeEditor;
 class EditorLanguageHandler;
-class JsExplorer;
+class ArbolDocumentos;
 class QStackedWidget;
 class QTabBar;
 class QWidget;
@@ -35,6 +35,8 @@ public:
     int GetIndice();
     // The active document without GetIndice's message; 0 when no tab matches.
     int indiceActivo() const;
+    // The editing control of the active document (GetIndice); null, after its message, when none is.
+    CodeEditor *editorActivo();
     bool AgregarDocumento(const QString &text, bool nuevo);
     bool AbrirArchivo(const QString &path, bool dado);
     // Saves document n (the active one for the Save command; each one by its own index when closing).
@@ -54,7 +56,8 @@ public:
     // Brings control n to the front and gives it the focus.
     void mostrar(int n);
 
-    void setExplorador(JsExplorer *explorer) { m_explorer = explorer; }
+    // The tree that lists the documents and their functions (null: none).
+    void setArbol(ArbolDocumentos *arbol) { m_arbol = arbol; }
     // Completion lists and call tips for every control, those made later included.
     void setLanguageHandler(EditorLanguageHandler *handler);
 
@@ -89,6 +92,6 @@ private:
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;
     QString m_lastOpened;
-    JsExplorer *m_explorer = nullptr;
+    ArbolDocumentos *m_arbol = nullptr;
     EditorLanguageHandler *m_languageHandler = nullptr;
 };

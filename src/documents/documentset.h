@@ -1,19 +1,17 @@
 #pragma once
 
-#include "jsfunctions/functionentry.h"
-
 #include <QString>
 
 #include <array>
 
-// One open document's record. Record n goes with editing control n and Javascript Explorer node "file-" + n.
+// One open document's record. Record n goes with editing control n and Javascript Explorer node "file-" + n,
+// which also keeps the document's function table.
 struct DocumentRecord {
     QString title;          // empty marks the record free
     QString path;           // empty until the document has a file
     bool open = false;
     bool untitled = true;
     int tab = 0;            // n of the tab key "k" + n
-    FunctionTable functions;
 
     bool isFree() const { return title.isEmpty(); }
     void clear() { *this = DocumentRecord(); }

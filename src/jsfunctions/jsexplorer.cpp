@@ -1,12 +1,12 @@
 #include "jsfunctions/jsexplorer.h"
 
 #include "documents/documentos.h"
+#include "editor/codeeditor.h"
 #include "jsfunctions/functiontable.h"
 #include "jsfunctions/scanner.h"
 #include "jsfunctions/userfunctionindex.h"
-#include "editor/codeeditor.h"
-#include "support/iconos.h"
 #include "support/dialogs.h"
+#include "support/iconos.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -87,6 +87,7 @@ bool JsExplorer::hayNodoConTexto(const QString &text) const
 
 void JsExplorer::agregarDocumento(int n, const QString &title)
 {
+    m_tablas.at(n - 1).clear();
     if (QTreeWidgetItem *old = nodo(documentKey(n)))
         quitarNodo(old);
     agregarNodo(nodo(QStringLiteral("kroot")), documentKey(n), title, kDocumentPicture);
@@ -100,6 +101,7 @@ void JsExplorer::renombrarDocumento(int n, const QString &title)
 
 void JsExplorer::quitarDocumento(int n)
 {
+    m_tablas.at(n - 1).clear();
     if (QTreeWidgetItem *item = nodo(documentKey(n)))
         quitarNodo(item);
 }
@@ -128,12 +130,18 @@ void JsExplorer::RemoveFunctionNodes(int n)
     }
 }
 
+bool JsExplorer::reescanearDocumento(int n)
+{
+    RemoveFunctionNodes(n);
+    return LoadCodeFunctions(m_docs.registro(n).title, documentKey(n));
+}
+
 bool JsExplorer::LoadCodeFunctions(const QString &title, const QString &parentKey)
 {
     const int n = m_docs.registros().findTitle(title);
     if (n == 0)
         return false;
-    m_docs.registro(n).functions.clear();
+    m_tablas.at(n - 1).clear();
     FunctionTable table;
     int number = 0;
     QString description;
@@ -147,14 +155,14 @@ bool JsExplorer::LoadCodeFunctions(const QString &title, const QString &parentKe
 
 bool JsExplorer::LoadCodeFunctions2(int n, const QString &parentKey, const QString &text)
 {
-    m_docs.registro(n).functions.clear();
+    m_tablas.at(n - 1).clear();
     reconstruir(n, parentKey, ScanText(text));
     return true;
 }
 
 void JsExplorer::reconstruir(int n, const QString &parentKey, const FunctionTable &table)
 {
-    m_docs.registro(n).functions = table;
+    m_tablas.at(n - 1) = table;
     UserFunctionIndex &index = userFunctionIndex();
     index.clear();
     RemoveFunctionNodes(n);
@@ -183,7 +191,7 @@ void JsExplorer::reconstruir(int n, const QString &parentKey, const FunctionTabl
 
 QString JsExplorer::FunctionLabel(int n, int position) const
 {
-    const FunctionTable &table = m_docs.registros()[n].functions;
+    const FunctionTable &table = funciones(n);
     if (position < 1 || position > table.size())
         return {};
     return ::FunctionLabel(table.at(position - 1));

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "documents/arboldocumentos.h"
+#include "documents/documentset.h"
 #include "jsfunctions/functionentry.h"
 
 #include <QHash>
 #include <QObject>
+
+#include <array>
 
 class Documentos;
 class QTreeWidget;
@@ -11,8 +15,8 @@ class QTreeWidgetItem;
 class QWidget;
 
 // The Javascript Explorer: the tree tvwJs of open documents and their functions, the scans that fill it,
-// and the jump from a function node to its header line.
-class JsExplorer : public QObject {
+// and the jump from a function node to its header line. It keeps each document's function table.
+class JsExplorer : public QObject, public ArbolDocumentos {
     Q_OBJECT
 public:
     JsExplorer(QWidget *panel, Documentos &documentos, QObject *parent = nullptr);
@@ -22,12 +26,16 @@ public:
     void crearRaiz();
     // The node with this key; null when none.
     QTreeWidgetItem *nodo(const QString &key) const { return m_nodes.value(key); }
-    bool hayNodoConTexto(const QString &text) const;
-    void agregarDocumento(int n, const QString &title);
-    void renombrarDocumento(int n, const QString &title);
-    void quitarDocumento(int n);
+    bool hayNodoConTexto(const QString &text) const override;
+    void agregarDocumento(int n, const QString &title) override;
+    void renombrarDocumento(int n, const QString &title) override;
+    void quitarDocumento(int n) override;
     // Expands and selects document n's node and handles it as a click on it.
-    void seleccionarDocumento(int n);
+    void seleccionarDocumento(int n) override;
+    bool reescanearDocumento(int n) override;
+
+    // Document n's functions as the last scan found them.
+    const FunctionTable &funciones(int n) const { return m_tablas.at(n - 1); }
 
     // Scans the saved file of the first document titled title into its table, tree and the user-function
     // index; reports "LoadCodeFunctions : ..." and answers false when the file cannot be read.
@@ -56,4 +64,5 @@ private:
     Documentos &m_docs;
     QTreeWidget *m_tree = nullptr;
     QHash<QString, QTreeWidgetItem *> m_nodes;
+    std::array<FunctionTable, DocumentSet::kMax> m_tablas;
 };

@@ -1,8 +1,8 @@
 #include "reference/helpexplorer.h"
 
 #include "documents/documentos.h"
-#include "reference/modelpictures.h"
 #include "editor/codeeditor.h"
+#include "reference/modelpictures.h"
 #include "support/dialogs.h"
 
 #include <QComboBox>
@@ -178,8 +178,8 @@ void HelpExplorer::insertarTopico()
     const int position = m_selector->currentIndex();
     if (selected.isEmpty() || position <= TreePosition)
         return;
-    const int n = m_docs.GetIndice();
-    if (n == 0)
+    CodeEditor *editor = m_docs.editorActivo();
+    if (!editor)
         return;
     const QList<HelpTopic> &topics = m_topics.table(position);
     const int index = m_list->indexOfTopLevelItem(selected.first());
@@ -188,7 +188,6 @@ void HelpExplorer::insertarTopico()
         return;
     }
     const HelpTopic &topic = topics[index];
-    CodeEditor *editor = m_docs.txtCode(n);
     // The selection is not replaced: the text goes in before it.
     const EditorRange selection = editor->GetSel();
     const EditorPosition at = editor->MakePosition(selection.startLine, selection.startCol);

@@ -3,6 +3,7 @@
 #include "documents/comandosedicion.h"
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
+#include "editor/codeeditor.h"
 #include "jsfunctions/jsexplorer.h"
 #include "jsfunctions/userfunctionindex.h"
 #include "reference/helpexplorer.h"
@@ -12,16 +13,15 @@
 #include "shell/bandas.h"
 #include "shell/barras.h"
 #include "shell/cmenus.h"
-#include "editor/codeeditor.h"
 #include "shell/cutilfncs.h"
 #include "shell/frmacerca.h"
-#include "support/inifile.h"
 #include "shell/layoutrules.h"
-#include "support/programfolder.h"
 #include "shell/recientesmenu.h"
-#include "support/svgicon.h"
 #include "shell/teclado.h"
 #include "support/dialogs.h"
+#include "support/inifile.h"
+#include "support/programfolder.h"
+#include "support/svgicon.h"
 
 #include "support/resources.h"
 
@@ -65,7 +65,7 @@ void frmMain::crearPaneles()
     }
     m_documentos = new Documentos(m_splitter, this);
     m_explorador = new JsExplorer(m_panels->findChild<QWidget *>(QStringLiteral("picFilJs")), *m_documentos, this);
-    m_documentos->setExplorador(m_explorador);
+    m_documentos->setArbol(m_explorador);
     m_splitter->addWidget(m_panels);
     m_splitter->addWidget(m_documentos->area());
     m_splitter->setStretchFactor(1, 1);

@@ -8,9 +8,7 @@ namespace ComandosEdicion {
 
 CodeEditor *editorActivo(Contexto &c)
 {
-    Documentos &docs = c.main.documentos();
-    const int n = docs.GetIndice();
-    return n == 0 ? nullptr : docs.txtCode(n);
+    return c.main.documentos().editorActivo();
 }
 
 void ejecutarEnActivo(Contexto &c, int number, bool argument)

@@ -1,8 +1,8 @@
 #include "shell/comandosacciones.h"
 
 #include "documents/documentos.h"
-#include "jsfunctions/jsexplorer.h"
 #include "editor/codeeditor.h"
+#include "jsfunctions/jsexplorer.h"
 #include "shell/frmmain.h"
 #include "support/dialogs.h"
 
@@ -47,7 +47,7 @@ void EjecutarFuncion(Contexto &c)
         return;
     if (!docs.GuardarArchivo(docs.registro(n).untitled))
         return;
-    if (docs.registro(n).functions.isEmpty()) {
+    if (c.main.explorador().funciones(n).isEmpty()) {
         dialogs().error(QStringLiteral("There is not functions to Run"));
         return;
     }

@@ -1,7 +1,7 @@
 #include "documents/documentos.h"
+#include "editor/codeeditor.h"
 #include "jsfunctions/jsexplorer.h"
 #include "jsfunctions/userfunctionindex.h"
-#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "support/programfolder.h"
 #include "support/scripteddialogs.h"
@@ -85,7 +85,7 @@ void tst_JsExplorer::treeShowsDocumentsAndFunctions()
     QCOMPARE(childTexts(QStringLiteral("kroot")), (QStringList{"Sin Titulo 1", "lib.js"}));
     QCOMPARE(childTexts(QStringLiteral("file-2")), (QStringList{"alpha(a, b)", "Beta(x)", "gamma"}));
     QCOMPARE(explorer().nodo(QStringLiteral("file-2#func-2"))->text(0), QStringLiteral("Beta(x)"));
-    QCOMPARE(docs().registro(2).functions.size(), 3);
+    QCOMPARE(explorer().funciones(2).size(), 3);
     QCOMPARE(explorer().FunctionLabel(2, 1), QStringLiteral("alpha(a, b)"));
     QCOMPARE(tree->toolTip(), QStringLiteral("Seleccione la función javascript para activarla en el editor"));
 }
@@ -175,7 +175,7 @@ void tst_JsExplorer::unreadableFileReportsLoadCodeFunctions()
     QFile::remove(path);
     QVERIFY(!explorer().LoadCodeFunctions(QStringLiteral("gone.js"), QStringLiteral("file-2")));
     QVERIFY(m_answers->texts().last().startsWith(QStringLiteral("LoadCodeFunctions : ")));
-    QVERIFY(docs().registro(2).functions.isEmpty());
+    QVERIFY(explorer().funciones(2).isEmpty());
 }
 
 void tst_JsExplorer::thousandsOfFunctionsFillTheTree()
