@@ -3,6 +3,7 @@
 #include "documents/documentos.h"
 #include "documents/frmbuscar.h"
 #include "editor/codeeditor.h"
+#include "editor/insercion.h"
 #include "support/dialogs.h"
 #include "support/programfolder.h"
 
@@ -14,23 +15,10 @@
 
 namespace {
 
-// Until the insertion routines of the HTML commands are shared, the same caret rule as theirs: after the
-// text, or at its start when the text holds a line break.
-void insertarBloque(CodeEditor &editor, const QString &text)
-{
-    const EditorRange selection = editor.GetSel();
-    editor.InsertText(text, editor.MakePosition(selection.startLine, selection.startCol));
-    if (text.contains(QLatin1String("\r\n")))
-        editor.SetCaret(selection.startLine, selection.startCol);
-    else
-        editor.SetCaret(selection.startLine, selection.startCol + int(text.toUcs4().size()));
-    editor.setFocus();
-}
-
 void insertar(Documentos &documentos, const QString &text)
 {
     if (CodeEditor *editor = documentos.editorActivo())
-        insertarBloque(*editor, text);
+        InsertarBloque(*editor, text);
 }
 
 bool isBracket(QChar c)

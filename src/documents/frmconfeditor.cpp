@@ -6,6 +6,7 @@
 #include "editor/codeeditor.h"
 #include "editor/editorappearance.h"
 #include "support/programfolder.h"
+#include "support/ventanas.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -130,19 +131,8 @@ void frmConfEditor::mostrar(Documentos &docs, QWidget *parent)
 void frmConfEditor::showEvent(QShowEvent *event)
 {
     // Here rather than at construction: the size is final now, and QDialog would centre over the parent.
-    centrar();
+    CentrarEnPantalla(this);
     QDialog::showEvent(event);
-}
-
-void frmConfEditor::centrar()
-{
-    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // move() places the frame, so the frame is what gets centred.
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void frmConfEditor::cmdColor()

@@ -33,7 +33,6 @@ protected:
 private:
     void cmdColor();
     void cmdOk();
-    void centrar();
 
     Documentos &m_docs;
     QString m_iniFile;

@@ -7,6 +7,7 @@ list(APPEND VELORA_UI_SOURCES
     editor/editorcommands.cpp
     editor/editorsearch.cpp
     editor/editortips.cpp
+    editor/insercion.cpp
     editor/javascriptlexer.cpp
     editor/macros.cpp
 )

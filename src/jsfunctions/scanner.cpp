@@ -1,5 +1,7 @@
 #include "jsfunctions/scanner.h"
 
+#include "support/texto.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -11,11 +13,6 @@ namespace {
 
 constexpr QLatin1StringView kKeyword("function ");
 constexpr QLatin1StringView kBraceKeyword("}function ");
-
-bool isNormalisedToBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\0';
-}
 
 bool isRejectedAscii(unsigned char c)
 {
@@ -251,17 +248,15 @@ private:
 
 QString normalizeLine(const QString &line)
 {
+    // After SacarBasura every character that normalises to a blank is one, so trimming blanks is enough.
+    const QString s = SacarBasura(line);
     qsizetype start = 0;
-    qsizetype end = line.size();
-    while (start < end && isNormalisedToBlank(line.at(start).unicode()))
+    qsizetype end = s.size();
+    while (start < end && s.at(start) == u' ')
         ++start;
-    while (end > start && isNormalisedToBlank(line.at(end - 1).unicode()))
+    while (end > start && s.at(end - 1) == u' ')
         --end;
-    QString s = line.sliced(start, end - start);
-    for (QChar &c : s)
-        if (c != u' ' && isNormalisedToBlank(c.unicode()))
-            c = QLatin1Char(' ');
-    return s;
+    return s.sliced(start, end - start);
 }
 
 bool passesHeaderTest(QStringView line)

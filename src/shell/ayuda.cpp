@@ -4,9 +4,9 @@
 #include "shell/frmayuda.h"
 #include "shell/frmbugreport.h"
 #include "shell/frmtip.h"
+#include "support/dialogs.h"
 #include "support/programfolder.h"
 #include "support/shellopen.h"
-#include "support/dialogs.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -111,13 +111,4 @@ void MostrarAcercaDe(QWidget *owner)
 {
     frmAcerca about(owner);
     about.exec();
-}
-
-void CentrarEnPantalla(QWidget *window)
-{
-    if (const QScreen *s = window->screen()) {
-        QRect r = window->frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        window->move(r.topLeft());
-    }
 }

@@ -22,6 +22,3 @@ void MostrarSugerencias(QWidget *owner);
 void EnviarCorreo();
 void MostrarBugReport(QWidget *owner);
 void MostrarAcercaDe(QWidget *owner);
-
-// The tip, About and bug report windows stand in the middle of the screen's work area.
-void CentrarEnPantalla(QWidget *window);

@@ -1,10 +1,11 @@
 #include "shell/frmacerca.h"
 
 #include "shell/ayuda.h"
-#include "support/shellopen.h"
-#include "support/svgicon.h"
 #include "support/dialogs.h"
 #include "support/resources.h"
+#include "support/shellopen.h"
+#include "support/svgicon.h"
+#include "support/ventanas.h"
 #include "version.h"
 
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "support/informesistema.h"
 #include "support/programfolder.h"
 #include "support/shellopen.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -2,6 +2,7 @@
 
 #include "shell/ayuda.h"
 #include "support/resources.h"
+#include "support/ventanas.h"
 
 #include <QCheckBox>
 #include <QDateTime>

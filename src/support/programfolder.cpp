@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace ProgramFolder {
 namespace {
@@ -75,6 +76,15 @@ QString CarpetaActual()
 void setCarpetaActual(const QString &folder)
 {
     g_currentFolder = folder;
+}
+
+QString ArchivoTemporal(const QString &suffix)
+{
+    QTemporaryFile file(StripPath() + QStringLiteral("corvetXXXXXX") + suffix);
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    return file.fileName();
 }
 
 } // namespace ProgramFolder

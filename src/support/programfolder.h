@@ -28,4 +28,8 @@ QString ArchivoIni();
 QString CarpetaActual();
 void setCarpetaActual(const QString &folder);
 
+// A new empty file in the program folder named "corvet", a unique part and suffix, made exclusively so
+// that nothing else can have opened it first; "" when it cannot be made. The caller removes it.
+QString ArchivoTemporal(const QString &suffix = QString());
+
 } // namespace ProgramFolder

@@ -7,6 +7,7 @@ list(APPEND VELORA_CORE_SOURCES
     support/shellopen.cpp
     support/dialogs.cpp
     support/textcodec.cpp
+    support/texto.cpp
     support/textfile.cpp
 )
 list(APPEND VELORA_UI_SOURCES
@@ -14,5 +15,6 @@ list(APPEND VELORA_UI_SOURCES
     support/pictures.cpp
     support/qtdialogs.cpp
     support/svgicon.cpp
+    support/ventanas.cpp
     support/resources.cpp
 )

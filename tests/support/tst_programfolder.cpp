@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,7 @@ private slots:
     void executableFolderWithSettings();
     void userFolderSeededOnce();
     void stripPathAndSettingsFile();
+    void temporaryFilesAreNewAndInTheProgramFolder();
 };
 
 namespace {
@@ -65,6 +67,28 @@ void tst_ProgramFolder::stripPathAndSettingsFile()
     QCOMPARE(ProgramFolder::StripPath(QStringLiteral("/opt/v/")), QStringLiteral("/opt/v/"));
     ProgramFolder::setPath(QStringLiteral("/opt/v"));
     QCOMPARE(ProgramFolder::ArchivoIni(), QStringLiteral("/opt/v/corvet.ini"));
+}
+
+void tst_ProgramFolder::temporaryFilesAreNewAndInTheProgramFolder()
+{
+    QTemporaryDir folder;
+    ProgramFolder::setPath(folder.path());
+    const QString first = ProgramFolder::ArchivoTemporal(QStringLiteral(".htm"));
+    const QString second = ProgramFolder::ArchivoTemporal(QStringLiteral(".htm"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first != second);
+    for (const QString &path : {first, second}) {
+        const QFileInfo info(path);
+        QCOMPARE(info.absolutePath(), QDir(folder.path()).absolutePath());
+        QVERIFY(info.fileName().startsWith(QLatin1String("corvet")));
+        QVERIFY(info.fileName().endsWith(QLatin1String(".htm")));
+        QVERIFY(info.exists());
+        QCOMPARE(info.size(), 0);
+    }
+
+    // A folder the program cannot write to gives no name rather than one it could not create.
+    ProgramFolder::setPath(folder.filePath(QStringLiteral("missing")));
+    QCOMPARE(ProgramFolder::ArchivoTemporal(), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramFolder)
