@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reference/objectmodel.h"
 #include "editor/editorlanguagehandler.h"
+#include "reference/objectmodel.h"
 
 #include <QList>
 #include <QString>

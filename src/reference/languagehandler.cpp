@@ -1,7 +1,7 @@
 #include "reference/languagehandler.h"
 
-#include "reference/modelpictures.h"
 #include "editor/codeeditor.h"
+#include "reference/modelpictures.h"
 
 using Sci = QsciScintillaBase;
 

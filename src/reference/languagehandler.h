@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reference/calltips.h"
 #include "editor/editorlanguagehandler.h"
+#include "reference/calltips.h"
 
 #include <QObject>
 

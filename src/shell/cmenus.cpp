@@ -1,12 +1,12 @@
 #include "shell/cmenus.h"
 
 #include "documents/documentos.h"
-#include "jsfunctions/jsexplorer.h"
 #include "editor/codeeditor.h"
+#include "jsfunctions/jsexplorer.h"
 #include "shell/comandos.h"
 #include "shell/frmmain.h"
-#include "support/iconos.h"
 #include "shell/teclado.h"
+#include "support/iconos.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "shell/cutilfncs.h"
 
 #include "shell/commandline.h"
-#include "support/inifile.h"
 #include "support/dialogs.h"
+#include "support/inifile.h"
 
 CUtilFncs::CUtilFncs(const QString &runtimeFolder, QObject *parent)
     : QObject(parent), m_instance(runtimeFolder)

@@ -1,8 +1,8 @@
 #include "shell/comandosacciones.h"
 
 #include "documents/documentos.h"
-#include "shell/cmenus.h"
 #include "editor/codeeditor.h"
+#include "shell/cmenus.h"
 #include "shell/frmmain.h"
 
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "shell/programstyle.h"
 
-#include "support/svgicon.h"
 #include "support/resources.h"
+#include "support/svgicon.h"
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {

@@ -4,9 +4,9 @@
 #include "shell/cutilfncs.h"
 #include "shell/frmmain.h"
 #include "shell/frmsplash.h"
-#include "support/programfolder.h"
 #include "shell/programstyle.h"
 #include "shell/startupcheck.h"
+#include "support/programfolder.h"
 #include "support/qtdialogs.h"
 
 #include <QApplication>

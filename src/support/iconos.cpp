@@ -2,8 +2,8 @@
 
 #include <QHash>
 
-#include "support/svgicon.h"
 #include "support/resources.h"
+#include "support/svgicon.h"
 
 namespace {
 

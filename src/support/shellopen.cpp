@@ -1,7 +1,7 @@
 #include "support/shellopen.h"
 
-#include "support/informesistema.h"
 #include "support/dialogs.h"
+#include "support/informesistema.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "documents/documentos.h"
-#include "jsfunctions/jsexplorer.h"
 #include "editor/codeeditor.h"
+#include "jsfunctions/jsexplorer.h"
 #include "shell/frmmain.h"
 #include "support/inifile.h"
 #include "support/programfolder.h"

@@ -1,7 +1,7 @@
 #include "documents/documentos.h"
+#include "editor/codeeditor.h"
 #include "reference/helpexplorer.h"
 #include "reference/objectmodel.h"
-#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "support/programfolder.h"
 #include "support/scripteddialogs.h"

@@ -1,7 +1,7 @@
+#include "editor/codeeditor.h"
 #include "jsfunctions/userfunctionindex.h"
 #include "reference/languagehandler.h"
 #include "reference/objectmodel.h"
-#include "editor/codeeditor.h"
 #include "support/testsupport.h"
 
 #include <QTest>

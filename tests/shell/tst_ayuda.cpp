@@ -5,8 +5,8 @@
 #include "shell/frmbugreport.h"
 #include "support/informesistema.h"
 #include "support/programfolder.h"
-#include "support/shellopen.h"
 #include "support/scripteddialogs.h"
+#include "support/shellopen.h"
 #include "support/testsupport.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "documents/documentos.h"
+#include "editor/codeeditor.h"
 #include "shell/barras.h"
 #include "shell/cmenus.h"
-#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 
 #include "mainwindowfixture.h"

@@ -1,7 +1,7 @@
 #include "documents/documentos.h"
+#include "editor/codeeditor.h"
 #include "jsfunctions/jsexplorer.h"
 #include "shell/cmenus.h"
-#include "editor/codeeditor.h"
 #include "shell/comandos.h"
 #include "shell/frmmain.h"
 #include "support/inifile.h"

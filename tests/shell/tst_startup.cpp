@@ -1,5 +1,5 @@
-#include "support/inifile.h"
 #include "shell/startup.h"
+#include "support/inifile.h"
 #include "support/scripteddialogs.h"
 #include "support/testsupport.h"
 

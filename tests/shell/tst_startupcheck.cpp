@@ -1,5 +1,5 @@
-#include "support/inifile.h"
 #include "shell/startupcheck.h"
+#include "support/inifile.h"
 #include "support/testsupport.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "documents/documentos.h"
-#include "shell/cmenus.h"
 #include "editor/codeeditor.h"
+#include "shell/cmenus.h"
 #include "shell/frmmain.h"
 #include "shell/teclado.h"
 
