@@ -47,6 +47,33 @@ ConteoPalabras ContarTexto(QByteArrayView utf8)
     return conteo;
 }
 
+void EjecutarEnActivo(Documentos &documentos, int number, bool argument)
+{
+    if (CodeEditor *editor = documentos.editorActivo())
+        editor->ExecuteCommand(number, argument);
+}
+
+void Cortar(Documentos &documentos)
+{
+    CodeEditor *editor = documentos.editorActivo();
+    if (editor && editor->CanCut())
+        editor->Cut();
+}
+
+void Copiar(Documentos &documentos)
+{
+    CodeEditor *editor = documentos.editorActivo();
+    if (editor && editor->CanCopy())
+        editor->Copy();
+}
+
+void Pegar(Documentos &documentos)
+{
+    CodeEditor *editor = documentos.editorActivo();
+    if (editor && editor->CanPaste())
+        editor->Paste();
+}
+
 void ContarPalabras(Documentos &documentos)
 {
     CodeEditor *editor = documentos.editorActivo();

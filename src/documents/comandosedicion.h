@@ -10,9 +10,15 @@ class QLocale;
 class QTime;
 class QWidget;
 
-// The editing commands the program makes itself rather than the editing control: word count, divider
-// line, Insert file, date and time. Each acts on the active document (GetIndice) and does nothing when
-// there is none.
+// The Edit and Insert menus' commands on the active document (GetIndice); each does nothing when there is
+// none. Numbered commands are the editing control's own; word count, divider line, Insert file, date and
+// time are made here.
+
+// Runs the editing control's command number on the active document.
+void EjecutarEnActivo(Documentos &documentos, int number, bool argument);
+void Cortar(Documentos &documentos);
+void Copiar(Documentos &documentos);
+void Pegar(Documentos &documentos);
 
 void ContarPalabras(Documentos &documentos);
 void InsertarLineaDivisoria(Documentos &documentos);

@@ -4,6 +4,7 @@ list(APPEND VELORA_CORE_SOURCES
 )
 
 list(APPEND VELORA_UI_SOURCES
+    documents/comandosdocumentos.cpp
     documents/comandosedicion.cpp
     documents/documentos.cpp
     documents/editoroptions.cpp

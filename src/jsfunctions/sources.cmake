@@ -5,5 +5,6 @@ list(APPEND VELORA_CORE_SOURCES
     jsfunctions/userfunctionindex.cpp
 )
 list(APPEND VELORA_UI_SOURCES
+    jsfunctions/comandosfunciones.cpp
     jsfunctions/jsexplorer.cpp
 )

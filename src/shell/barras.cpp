@@ -1,11 +1,11 @@
 #include "shell/barras.h"
 
-#include "shell/cmenus.h"
-#include "shell/comandosacciones.h"
-#include "shell/frmmain.h"
+#include "shell/comandos.h"
+#include "support/cmenus.h"
 #include "support/iconos.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QToolBar>
 
 
@@ -97,7 +97,8 @@ const Boton *botonDe(const QString &name)
 
 } // namespace
 
-Barras::Barras(frmMain &main, cMenus &menus) : QObject(&main), m_main(main), m_menus(menus)
+Barras::Barras(QMainWindow &main, cMenus &menus, Servicios &servicios)
+    : QObject(&main), m_servicios(servicios), m_menus(menus)
 {
     for (const char *name : kNombresBandas) {
         auto *bar = new QToolBar(&main);
@@ -116,19 +117,15 @@ Barras::Barras(frmMain &main, cMenus &menus) : QObject(&main), m_main(main), m_m
         action->setToolTip(QLatin1String(b.tip));
         if (b.menuKey) {
             const int number = m_menus.numero(QLatin1String(b.menuKey));
-            connect(action, &QAction::triggered, this, [this, number] { m_menus.Click(number); });
+            connect(action, &QAction::triggered, this, [this, number] { emit m_menus.Click(number); });
         } else if (b.run) {
             connect(action, &QAction::triggered, this, [this, run = b.run] {
-                Contexto context{m_main, m_menus, 0};
+                Contexto context{m_servicios, 0};
                 run(context);
             });
         }
     }
-    QAction *full = boton(QStringLiteral("cmdFullScr"));
-    full->setCheckable(true);
-    connect(full, &QAction::triggered, &main, &frmMain::setPantallaCompleta);
-    // A panel command leaves full-screen mode itself; the button only has to follow.
-    connect(&main, &frmMain::pantallaCompletaCambiada, full, &QAction::setChecked);
+    boton(QStringLiteral("cmdFullScr"))->setCheckable(true);
 }
 
 QAction *Barras::boton(const QString &name) const

@@ -6,15 +6,16 @@
 
 class QAction;
 class QToolBar;
+class QMainWindow;
 class cMenus;
-class frmMain;
+struct Servicios;
 
 // The five tool bars of the tool band area, made in band order (tbrMain, tbrHtml, tbrEdicion, tbrJava,
 // tbrForms). Most buttons run a menu item by its command number; the rest have a command of their own.
 class Barras : public QObject {
     Q_OBJECT
 public:
-    Barras(frmMain &main, cMenus &menus);
+    Barras(QMainWindow &main, cMenus &menus, Servicios &servicios);
 
     // Band i, 1-based, in band order.
     QList<QToolBar *> bandas() const { return m_bandas; }
@@ -23,7 +24,7 @@ public:
     int comandoDe(const QString &name) const;
 
 private:
-    frmMain &m_main;
+    Servicios &m_servicios;
     cMenus &m_menus;
     QList<QToolBar *> m_bandas;
 };

@@ -1,8 +1,11 @@
 #include "shell/comandos.h"
 
+#include "documents/comandosdocumentos.h"
 #include "documents/comandosedicion.h"
-#include "shell/comandosacciones.h"
-#include "shell/frmmain.h"
+#include "documents/frmconfeditor.h"
+#include "jsfunctions/comandosfunciones.h"
+#include "shell/comandosventana.h"
+#include "shell/servicios.h"
 
 #include <QHash>
 
@@ -10,12 +13,56 @@
 
 namespace {
 
-using namespace ComandosArchivo;
-using namespace ComandosEdicion;
-using namespace ComandosVer;
-using namespace ComandosJavascript;
-using namespace ComandosOpciones;
-using namespace ComandosAyuda;
+using namespace ComandosDocumentos;
+using namespace ComandosVentana;
+
+// Adapters: each hands a feature's handler what it needs of the services.
+
+Documentos &docs(Contexto &c)
+{
+    return *c.servicios.documentos;
+}
+
+template <void (*Command)(Documentos &)>
+void enDocumentos(Contexto &c)
+{
+    Command(docs(c));
+}
+
+// A numbered command of the editing control, run on the active document.
+template <int Number, bool Argument = false>
+void ejecutar(Contexto &c)
+{
+    EjecutarEnActivo(docs(c), Number, Argument);
+}
+
+void imprimir(Contexto &c)
+{
+    if (!Imprimir(docs(c)))
+        noDisponible(c);
+}
+
+void abrirReciente(Contexto &c)
+{
+    AbrirReciente(docs(c), c.servicios.menus->tag(c.numero));
+}
+
+void agregarFuncion(Contexto &c)
+{
+    if (ComandosFunciones::AgregarFuncion(*c.servicios.explorador))
+        noDisponible(c);
+}
+
+void ejecutarFuncion(Contexto &c)
+{
+    if (ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador))
+        noDisponible(c);
+}
+
+void configurarEditor(Contexto &c)
+{
+    frmConfEditor::mostrar(docs(c), c.servicios.ventana);
+}
 
 constexpr Comando menu(const char *key, const char *caption)
 {
@@ -30,28 +77,28 @@ constexpr Comando separador(int level = 1)
 // Sub-menu headers are the rows followed by rows one level deeper; they run nothing themselves.
 constexpr Comando kTabla[] = {
     menu("mnuArchivo", "&File"),
-    {1, "mnuArchivo_Nuevo", "&New ...", "Ctrl+N", "NEW", "Create a new file", Nuevo},
+    {1, "mnuArchivo_Nuevo", "&New ...", "Ctrl+N", "NEW", "Create a new file", enDocumentos<Nuevo>},
     separador(),
-    {1, "mnuArchivo_Abrir", "&Open", "Ctrl+A", "OPEN", "Open a file", Abrir},
+    {1, "mnuArchivo_Abrir", "&Open", "Ctrl+A", "OPEN", "Open a file", enDocumentos<Abrir>},
     {1, "mnuArchivo_FTP", "Open &FTP", "Ctrl+Shift+F", "FTP", "Begin FTP", noDisponible},
     separador(),
-    {1, "mnuArchivo_Guardar", "&Save", "Ctrl+S", "SAVE", "Save file", Guardar},
-    {1, "mnuArchivo_GuardarComo", "S&ave File As ...", "Ctrl+Shift+G", "", "Save file to disk ...", GuardarComo},
-    {1, "mnuArchivo_GuardarTodos", "Sa&ve All Files", "Ctrl+Shift+S", "SAVEALL", "Save all files to disk", GuardarTodos},
+    {1, "mnuArchivo_Guardar", "&Save", "Ctrl+S", "SAVE", "Save file", enDocumentos<Guardar>},
+    {1, "mnuArchivo_GuardarComo", "S&ave File As ...", "Ctrl+Shift+G", "", "Save file to disk ...", enDocumentos<GuardarComo>},
+    {1, "mnuArchivo_GuardarTodos", "Sa&ve All Files", "Ctrl+Shift+S", "SAVEALL", "Save all files to disk", enDocumentos<GuardarTodos>},
     separador(),
-    {1, "mnuArchivo_Quitar", "&Close File", "Ctrl+F4", "CLOSE", "Close current file", Cerrar},
-    {1, "mnuArchivo_CerrarTodos", "C&lose All Files", "Ctrl+Shift+F4", "", "Close all open files", CerrarTodos},
+    {1, "mnuArchivo_Quitar", "&Close File", "Ctrl+F4", "CLOSE", "Close current file", enDocumentos<Cerrar>},
+    {1, "mnuArchivo_CerrarTodos", "C&lose All Files", "Ctrl+Shift+F4", "", "Close all open files", enDocumentos<CerrarTodos>},
     separador(),
     {1, "mnuArchivo_ConfigImpresora", "Configure P&rinter", "", "CONFIGPRT", "Configure printer settings", noDisponible},
     {1, "mnuArchivo_Previsualizar", "Print Previe&w", "", "PREVIEW", "Display a print preview", noDisponible},
-    {1, "mnuArchivo_Imprimir", "&Print", "Ctrl+P", "PRINT", "Print the contents file to printer", Imprimir},
+    {1, "mnuArchivo_Imprimir", "&Print", "Ctrl+P", "PRINT", "Print the contents file to printer", imprimir},
     separador(),
     {1, "mnuArchivo_Recientes", "Recent Files", "", "", "", nullptr},
-    {2, "mnuArchivo_Reciente(1)", "(Ninguno)", "", "", "", AbrirReciente},
-    {2, "mnuArchivo_Reciente(2)", "", "", "", "", AbrirReciente},
-    {2, "mnuArchivo_Reciente(3)", "", "", "", "", AbrirReciente},
-    {2, "mnuArchivo_Reciente(4)", "", "", "", "", AbrirReciente},
-    {2, "mnuArchivo_Reciente(5)", "", "", "", "", AbrirReciente},
+    {2, "mnuArchivo_Reciente(1)", "(Ninguno)", "", "", "", abrirReciente},
+    {2, "mnuArchivo_Reciente(2)", "", "", "", "", abrirReciente},
+    {2, "mnuArchivo_Reciente(3)", "", "", "", "", abrirReciente},
+    {2, "mnuArchivo_Reciente(4)", "", "", "", "", abrirReciente},
+    {2, "mnuArchivo_Reciente(5)", "", "", "", "", abrirReciente},
     {1, "mnuArchivo_Proyectos_Recientes", "Recent Proyects", "", "", "", nullptr},
     {2, "mnuArchivo_Proyectos_Recientes_Opc(1)", "(Ninguno)", "", "", "", noDisponible},
     {2, "mnuArchivo_Proyectos_Recientes_Opc(2)", "", "", "", "", noDisponible},
@@ -65,9 +112,9 @@ constexpr Comando kTabla[] = {
     {1, "mnuEdicion_Deshacer", "&Undo", "Ctrl+Z", "UNDO", "Undo changes", ejecutar<129>},
     {1, "mnuEdicion_Rehacer", "&Redo", "Ctrl+Y", "REDO", "Redo Changes", ejecutar<139>},
     separador(),
-    {1, "mnuEdicion_Cortar", "Cu&t", "Ctrl+X", "CUT", "Cut text to clipboard", Cortar},
-    {1, "mnuEdicion_Copiar", "&Copy", "Ctrl+C", "COPY", "Copy content to clipboard", Copiar},
-    {1, "mnuEdicion_Pegar", "&Paste", "Ctrl+V", "PASTE", "Paste content to current window", Pegar},
+    {1, "mnuEdicion_Cortar", "Cu&t", "Ctrl+X", "CUT", "Cut text to clipboard", enDocumentos<Cortar>},
+    {1, "mnuEdicion_Copiar", "&Copy", "Ctrl+C", "COPY", "Copy content to clipboard", enDocumentos<Copiar>},
+    {1, "mnuEdicion_Pegar", "&Paste", "Ctrl+V", "PASTE", "Paste content to current window", enDocumentos<Pegar>},
     separador(),
     {1, "mnuEdicion_Borrar", "Delete ...", "", "", "", nullptr},
     {2, "mnuEdicion_BorrarTexto", "&Delete selected text", "", "", "Delete current text", ejecutar<195>},
@@ -92,10 +139,10 @@ constexpr Comando kTabla[] = {
     {1, "mnuEdicion_ContarPalabras", "&Word Count", "", "", "Word Count", enDocumentos<ContarPalabras>},
 
     menu("mnuVer", "&View"),
-    {1, "mnuVerExplorador", "File &Explorer", "Ctrl+E", "EXPLORER", "Show the file explorer", Explorador},
-    {1, "mnuVerExpJavascript", "&Javascript Explorer", "Ctrl+T", "EXPJS", "Show the javascript explorer", ExploradorJavascript},
-    {1, "mnuVer_ExpAyuda", "&Help Explorer", "Ctrl+H", "EXPHELP", "Show the javascript help browser", ExploradorAyuda},
-    {1, "mnuVer_Favoritos", "&Favorites Explorer", "Ctrl+O", "FAVORITOS", "Show the favorites explorer", Favoritos},
+    {1, "mnuVerExplorador", "File &Explorer", "Ctrl+E", "EXPLORER", "Show the file explorer", PanelArchivos},
+    {1, "mnuVerExpJavascript", "&Javascript Explorer", "Ctrl+T", "EXPJS", "Show the javascript explorer", PanelJavascript},
+    {1, "mnuVer_ExpAyuda", "&Help Explorer", "Ctrl+H", "EXPHELP", "Show the javascript help browser", PanelAyuda},
+    {1, "mnuVer_Favoritos", "&Favorites Explorer", "Ctrl+O", "FAVORITOS", "Show the favorites explorer", PanelFavoritos},
 
     menu("mnuEdicion_Busqueda", "&Search"),
     {1, "mnuEdicion_Buscar", "&Search", "Ctrl+F", "SEARCH", "Search text in current window", ejecutar<178>},
@@ -155,10 +202,10 @@ constexpr Comando kTabla[] = {
     menu("mnuJavascript", "&JavaScript"),
     {1, "mnuJS_Decisiones", "Templates", "", "", "", noDisponible},
     {1, "mnuFunciones", "Functions", "", "", "", nullptr},
-    {2, "mnuFunciones_Agregar", "&Add", "F2", "ADDFUN", "Add javascript function", AgregarFuncion},
+    {2, "mnuFunciones_Agregar", "&Add", "F2", "ADDFUN", "Add javascript function", agregarFuncion},
     {2, "mnuFunciones_Eliminar", "&Delete", "", "DELFUN", "Delete selected function", noDisponible},
     {2, "mnuFunciones_Buscar", "&Search ...", "Alt+F3", "SEAFUN", "Search javascript function", noDisponible},
-    {2, "mnuFunciones_Ejecutar", "&Run", "F7", "RUNFUN", "Test javascript function", EjecutarFuncion},
+    {2, "mnuFunciones_Ejecutar", "&Run", "F7", "RUNFUN", "Test javascript function", ejecutarFuncion},
     {2, "mnuFunciones_Actualizar", "R&efresh", "F5", "UPDFUN", "Refresh javascript functions", noDisponible},
     {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", noDisponible},
     {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", noDisponible},
@@ -263,7 +310,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuShell_Run", "Ru&n Command ...", "", "RUNCOMMAND", "Run a command", noDisponible},
 
     menu("mnuOpciones", "&Settings"),
-    {1, "mnuOpciones_ConfEditor", "Configure &Editor", "", "CONFIG", "Velora! settings", ConfigurarEditor},
+    {1, "mnuOpciones_ConfEditor", "Configure &Editor", "", "CONFIG", "Velora! settings", configurarEditor},
 
     menu("mnuAyuda", "&Help"),
     {1, "mnuAyuda_Indice", "&Index", "F1", "HELP", "Index help", Indice},
@@ -299,7 +346,7 @@ int numeroComando(const QString &key)
     static const QHash<QString, int> numbers = [] {
         QHash<QString, int> map;
         for (int i = 0; i < int(std::size(kTabla)); ++i)
-            if (!kTabla[i].isSeparator())
+            if (!kTabla[i].isSeparator() && !map.contains(QString::fromUtf8(kTabla[i].key).toLower()))
                 map.insert(QString::fromUtf8(kTabla[i].key).toLower(), i + 1);
         return map;
     }();
@@ -318,10 +365,26 @@ int indiceDeClave(const QString &key)
 
 void noDisponible(Contexto &c)
 {
-    c.main.setStatusText(QStringLiteral("Not available yet"));
+    c.servicios.estado(QStringLiteral("Not available yet"));
 }
 
-Documentos &documentosDe(Contexto &c)
+QList<FilaMenu> filasMenu()
 {
-    return c.main.documentos();
+    QList<FilaMenu> rows;
+    rows.reserve(qsizetype(std::size(kTabla)));
+    for (const Comando &c : kTabla)
+        rows.append({c.level, QString::fromUtf8(c.key), QString::fromUtf8(c.caption), QString::fromUtf8(c.accelerator),
+                     QString::fromUtf8(c.image), QString::fromUtf8(c.help)});
+    return rows;
+}
+
+void EjecutarComando(Servicios &servicios, int numero)
+{
+    if (numero < 1 || numero > int(std::size(kTabla)))
+        return;
+    const Comando &row = comando(numero);
+    if (!row.run)
+        return;
+    Contexto context{servicios, numero};
+    row.run(context);
 }

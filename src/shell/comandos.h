@@ -1,16 +1,17 @@
 #pragma once
 
+#include "support/cmenus.h"
+
+#include <QList>
 #include <QString>
 
 #include <span>
 
-class cMenus;
-class frmMain;
+struct Servicios;
 
-// What a command handler works with: the main window, the menus and the item that was clicked.
+// What a command's adapter works with: the program's services and the item that was chosen.
 struct Contexto {
-    frmMain &main;
-    cMenus &menus;
+    Servicios &servicios;
     int numero;   // the command number of the item; 0 for a tool bar button that runs no menu item
 };
 
@@ -29,9 +30,15 @@ struct Comando {
 };
 
 std::span<const Comando> tablaComandos();
+// The rows as the menu manager builds them.
+QList<FilaMenu> filasMenu();
 // The row of command number n (1-based).
 const Comando &comando(int n);
 // The number of the first row whose key matches, letter case ignored; 0 when none does.
 int numeroComando(const QString &key);
 // The index in parentheses of an item-array key ("mnuHtml_Min(3)" gives 3); -1 for any other key.
 int indiceDeClave(const QString &key);
+// Runs command n's handler; menus and sub-menu headers run nothing.
+void EjecutarComando(Servicios &servicios, int numero);
+// Shows "Not available yet" in the status bar: the command of a part that is not built yet.
+void noDisponible(Contexto &c);

@@ -12,22 +12,26 @@
 #include "shell/ayuda.h"
 #include "shell/bandas.h"
 #include "shell/barras.h"
-#include "shell/cmenus.h"
+#include "shell/comandos.h"
 #include "shell/cutilfncs.h"
 #include "shell/frmacerca.h"
 #include "shell/layoutrules.h"
 #include "shell/recientesmenu.h"
-#include "shell/teclado.h"
+#include "support/cmenus.h"
 #include "support/dialogs.h"
+#include "support/iconos.h"
 #include "support/inifile.h"
 #include "support/programfolder.h"
 #include "support/svgicon.h"
+#include "support/teclado.h"
 
 #include "support/resources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -175,9 +179,9 @@ void frmMain::cargarModeloObjetos()
     QWidget *panel = m_panels->findChild<QWidget *>(QStringLiteral("picHelpJs"));
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_ayuda = new HelpExplorer(*m_documentos, panel);
-    layout->addWidget(m_ayuda);
-    m_ayuda->cargarArbolAlMostrar(modelo);
+    m_exploradorAyuda = new HelpExplorer(*m_documentos, panel);
+    layout->addWidget(m_exploradorAyuda);
+    m_exploradorAyuda->cargarArbolAlMostrar(modelo);
     m_lenguaje = new LanguageHandler(modelo, userFunctionIndex(), this);
     m_documentos->setLanguageHandler(m_lenguaje);
     m_lenguaje->attach(m_documentos->txtCode(1));
@@ -186,13 +190,53 @@ void frmMain::cargarModeloObjetos()
 }
 void frmMain::llenarSelectorAyuda()
 {
-    m_ayuda->llenarSelector();
+    m_exploradorAyuda->llenarSelector();
 }
 void frmMain::crearMenus()
 {
-    m_menus = new cMenus(*this);
-    m_barras = new Barras(*this, *m_menus);
+    m_servicios.ventana = this;
+    m_servicios.documentos = m_documentos;
+    m_servicios.explorador = m_explorador;
+    m_servicios.estado = [this](const QString &text) { setStatusText(text); };
+    m_servicios.mostrarPanel = [this](Panel panel) { mostrarPanel(panel); };
+    m_menus = new cMenus(menuBar(), filasMenu(), icono, this);
+    m_servicios.menus = m_menus;
+    connect(m_menus, &cMenus::Click, this, [this](int n) { EjecutarComando(m_servicios, n); });
+    connect(m_menus, &cMenus::MenuHighlight, this, [this](int n) { setStatusText(m_menus->helpText(n)); });
+    connect(m_menus, &cMenus::MenuExit, this, [this] { setStatusText(QStringLiteral("Ready")); });
+    for (int n = 1; n <= DocumentSet::kMax; ++n)
+        if (m_documentos->existingCode(n))
+            conectarMenusEmergentes(n);
+    connect(m_documentos, &Documentos::documentCreated, this, &frmMain::conectarMenusEmergentes);
+    connect(m_explorador, &JsExplorer::menuFuncionesPedido, this,
+            [this](const QPoint &at) { m_menus->menu(QStringLiteral("mnuFunciones"))->popup(at); });
+
+    m_barras = new Barras(*this, *m_menus, m_servicios);
+    QAction *full = m_barras->boton(QStringLiteral("cmdFullScr"));
+    connect(full, &QAction::triggered, this, &frmMain::setPantallaCompleta);
+    // A panel command leaves full-screen mode itself; the button only has to follow.
+    connect(this, &frmMain::pantallaCompletaCambiada, full, &QAction::setChecked);
     m_teclado = new Teclado(*this, *m_menus);
+}
+
+void frmMain::conectarMenusEmergentes(int n)
+{
+    CodeEditor *editor = m_documentos->txtCode(n);
+    // A control is announced again each time a document reuses it; one connection each is enough.
+    connect(editor, &CodeEditor::rightButtonPressed, this, &frmMain::mostrarMenuEdicion, Qt::UniqueConnection);
+    connect(editor, &CodeEditor::userCommand, this, &frmMain::comandoDeUsuario, Qt::UniqueConnection);
+}
+
+void frmMain::mostrarMenuEdicion(int, const QPoint &globalPos)
+{
+    m_menus->menu(QStringLiteral("mnuEdicion"))->popup(globalPos);
+}
+
+void frmMain::comandoDeUsuario(int, int command)
+{
+    // The control's own key for bookmarks stands for the Toggle Marker item.
+    if (command == CodeEditor::ToggleBookmarkCommand)
+        emit m_menus->Click(m_menus->numero(QStringLiteral("muEdicion_Marcador")));
 }
 void frmMain::cargarFavoritosYRecientes()
 {
@@ -202,8 +246,8 @@ void frmMain::cargarFavoritosYRecientes()
 }
 void frmMain::cargarTopicosAyuda()
 {
-    m_ayuda->cargarTopicos(ProgramFolder::path());
-    m_ayuda->seleccionar(HelpExplorer::TreePosition);
+    m_exploradorAyuda->cargarTopicos(ProgramFolder::path());
+    m_exploradorAyuda->seleccionar(HelpExplorer::TreePosition);
 }
 void frmMain::cargarFiltros() {}
 void frmMain::vaciarProyecto() {}
@@ -244,7 +288,7 @@ void frmMain::mostrarPanel(Panel panel)
     }
     m_panels->setCurrentIndex(int(panel));
     if (panel == Panel::Ayuda)
-        m_ayuda->seleccionar(HelpExplorer::TreePosition);
+        m_exploradorAyuda->seleccionar(HelpExplorer::TreePosition);
 }
 
 frmMain::Panel frmMain::panelVisible() const
@@ -260,7 +304,7 @@ void frmMain::setPantallaCompleta(bool on)
     if (on) {
         m_panels->hide();
     } else {
-        m_panels->setCurrentIndex(int(Panel::Explorador));
+        m_panels->setCurrentIndex(int(Panel::ExploradorArchivos));
         m_panels->show();
         placeSplitter();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/commandline.h"
+#include "shell/servicios.h"
 
 #include <QMainWindow>
 
@@ -23,8 +24,7 @@ class cMenus;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // The four side panels, in the order of the View menu.
-    enum class Panel { Explorador, Javascript, Ayuda, Favoritos };
+    using Panel = ::Panel;
 
     // util may be null (tests); options.quitWhenIdle skips the boxes of the first activation.
     frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent = nullptr);
@@ -78,6 +78,9 @@ private:
     void cargarModeloObjetos();
     void llenarSelectorAyuda();
     void crearMenus();
+    void conectarMenusEmergentes(int n);
+    void mostrarMenuEdicion(int index, const QPoint &globalPos);
+    void comandoDeUsuario(int index, int command);
     void cargarFavoritosYRecientes();
     void cargarTopicosAyuda();
     void cargarFiltros();
@@ -96,13 +99,14 @@ private:
     bool m_pantallaCompleta = false;
     Documentos *m_documentos = nullptr;
     JsExplorer *m_explorador = nullptr;
+    Servicios m_servicios;
     cMenus *m_menus = nullptr;
     Barras *m_barras = nullptr;
     Teclado *m_teclado = nullptr;
     QSplitter *m_splitter = nullptr;
     QStackedWidget *m_panels = nullptr;
     std::unique_ptr<ObjectModelLoader> m_modelo;
-    HelpExplorer *m_ayuda = nullptr;
+    HelpExplorer *m_exploradorAyuda = nullptr;
     LanguageHandler *m_lenguaje = nullptr;
     QLabel *m_status[5] = {};
     QString m_helpFile;

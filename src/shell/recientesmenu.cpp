@@ -1,6 +1,6 @@
 #include "shell/recientesmenu.h"
 
-#include "shell/cmenus.h"
+#include "support/cmenus.h"
 #include "support/inifile.h"
 #include "support/recientes.h"
 

@@ -18,15 +18,8 @@ list(APPEND VELORA_UI_SOURCES
     shell/programstyle.cpp
     shell/bandas.cpp
     shell/barras.cpp
-    shell/cmenus.cpp
     shell/comandos.cpp
-    shell/menuarchivo.cpp
-    shell/menuayuda.cpp
-    shell/menuedicion.cpp
-    shell/menujavascript.cpp
-    shell/menuopciones.cpp
-    shell/menuver.cpp
+    shell/comandosventana.cpp
     shell/recientesmenu.cpp
-    shell/teclado.cpp
     shell/startup.cpp
 )

@@ -11,10 +11,12 @@ list(APPEND VELORA_CORE_SOURCES
     support/textfile.cpp
 )
 list(APPEND VELORA_UI_SOURCES
+    support/cmenus.cpp
     support/iconos.cpp
     support/pictures.cpp
     support/qtdialogs.cpp
     support/svgicon.cpp
+    support/teclado.cpp
     support/ventanas.cpp
     support/resources.cpp
 )

@@ -1,8 +1,8 @@
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
 #include "shell/barras.h"
-#include "shell/cmenus.h"
 #include "shell/frmmain.h"
+#include "support/cmenus.h"
 
 #include "mainwindowfixture.h"
 
@@ -166,7 +166,7 @@ void tst_Barras::fullScreenButtonHasTwoStates()
     w().menus().Click(w().menus().numero(QStringLiteral("mnuVerExpJavascript")));
     QVERIFY(!w().pantallaCompleta());
     QVERIFY(!full->isChecked());
-    QCOMPARE(w().panelVisible(), frmMain::Panel::Explorador);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::ExploradorArchivos);
 }
 
 QTEST_MAIN(tst_Barras)

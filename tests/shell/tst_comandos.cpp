@@ -1,9 +1,9 @@
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
 #include "jsfunctions/jsexplorer.h"
-#include "shell/cmenus.h"
 #include "shell/comandos.h"
 #include "shell/frmmain.h"
+#include "support/cmenus.h"
 #include "support/inifile.h"
 
 #include "mainwindowfixture.h"
@@ -303,7 +303,7 @@ void tst_Comandos::viewCommandsSwitchPanels()
     click("mnuVerExpJavascript");
     QCOMPARE(w().panelVisible(), frmMain::Panel::Javascript);
     click("mnuVerExplorador");
-    QCOMPARE(w().panelVisible(), frmMain::Panel::Explorador);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::ExploradorArchivos);
 }
 
 void tst_Comandos::unbuiltCommandsSayNotAvailable_data()

@@ -106,7 +106,7 @@ void tst_MainLayout::panelCommandLeavesFullScreen()
     m_main->mostrarPanel(frmMain::Panel::Javascript);
     QVERIFY(!m_main->pantallaCompleta());
     QCOMPARE(button.count(), 1);
-    QCOMPARE(m_main->panelVisible(), frmMain::Panel::Explorador);
+    QCOMPARE(m_main->panelVisible(), frmMain::Panel::ExploradorArchivos);
 }
 
 void tst_MainLayout::chosenPanelStaysInFrontAfterResize()

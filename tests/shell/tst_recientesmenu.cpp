@@ -1,6 +1,6 @@
 #include "documents/documentos.h"
-#include "shell/cmenus.h"
 #include "shell/frmmain.h"
+#include "support/cmenus.h"
 #include "support/inifile.h"
 
 #include "mainwindowfixture.h"

@@ -1,8 +1,8 @@
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
-#include "shell/cmenus.h"
 #include "shell/frmmain.h"
-#include "shell/teclado.h"
+#include "support/cmenus.h"
+#include "support/teclado.h"
 
 #include "mainwindowfixture.h"
 
@@ -84,7 +84,7 @@ void tst_Teclado::init()
 
 void tst_Teclado::cleanup()
 {
-    w().mostrarPanel(frmMain::Panel::Explorador);
+    w().mostrarPanel(frmMain::Panel::ExploradorArchivos);
 }
 
 void tst_Teclado::keyNames_data()
@@ -250,7 +250,7 @@ void tst_Teclado::nothingFiresWhileADialogIsActive()
     press(&dialog, Qt::Key_A, Qt::ControlModifier);
     press(&dialog, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(m_f->answers.asked.isEmpty());
-    QCOMPARE(w().panelVisible(), frmMain::Panel::Explorador);
+    QCOMPARE(w().panelVisible(), frmMain::Panel::ExploradorArchivos);
     dialog.close();
 }
 

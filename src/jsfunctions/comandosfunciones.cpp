@@ -1,9 +1,8 @@
-#include "shell/comandosacciones.h"
+#include "jsfunctions/comandosfunciones.h"
 
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
 #include "jsfunctions/jsexplorer.h"
-#include "shell/frmmain.h"
 #include "support/dialogs.h"
 
 #include <QTreeWidget>
@@ -20,38 +19,36 @@ bool esNodoDeDocumento(JsExplorer &explorer, const QTreeWidgetItem *item)
 
 } // namespace
 
-namespace ComandosJavascript {
+namespace ComandosFunciones {
 
-void AgregarFuncion(Contexto &c)
+bool AgregarFuncion(JsExplorer &explorador)
 {
-    JsExplorer &explorer = c.main.explorador();
-    QTreeWidget *tree = explorer.tvwJs();
+    QTreeWidget *tree = explorador.tvwJs();
     QTreeWidgetItem *selected = tree->currentItem();
     if (!selected || !selected->isSelected()) {
         dialogs().error(QStringLiteral("Select a file."));
         tree->setFocus();
-        return;
+        return false;
     }
-    if (!esNodoDeDocumento(explorer, selected)) {
+    if (!esNodoDeDocumento(explorador, selected)) {
         dialogs().error(QStringLiteral("Select a file."));
-        return;
+        return false;
     }
-    noDisponible(c);
+    return true;
 }
 
-void EjecutarFuncion(Contexto &c)
+bool EjecutarFuncion(Documentos &documentos, JsExplorer &explorador)
 {
-    Documentos &docs = c.main.documentos();
-    const int n = docs.GetIndice();
-    if (n == 0 || docs.txtCode(n)->GetText().isEmpty())
-        return;
-    if (!docs.GuardarArchivo(docs.registro(n).untitled))
-        return;
-    if (c.main.explorador().funciones(n).isEmpty()) {
+    const int n = documentos.GetIndice();
+    if (n == 0 || documentos.txtCode(n)->GetText().isEmpty())
+        return false;
+    if (!documentos.GuardarArchivo(documentos.registro(n).untitled))
+        return false;
+    if (explorador.funciones(n).isEmpty()) {
         dialogs().error(QStringLiteral("There is not functions to Run"));
-        return;
+        return false;
     }
-    noDisponible(c);
+    return true;
 }
 
-} // namespace ComandosJavascript
+} // namespace ComandosFunciones

@@ -1,8 +1,8 @@
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
 #include "jsfunctions/jsexplorer.h"
-#include "shell/cmenus.h"
 #include "shell/frmmain.h"
+#include "support/cmenus.h"
 
 #include "mainwindowfixture.h"
 
@@ -14,7 +14,7 @@
 
 // The menu manager: status-bar help texts, the end of the menu loop, pop-up menus and item properties
 // reached by key.
-class tst_cMenus : public QObject {
+class tst_MenuPrincipal : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -34,17 +34,17 @@ private:
     std::unique_ptr<MainWindowFixture> m_f;
 };
 
-void tst_cMenus::init()
+void tst_MenuPrincipal::init()
 {
     m_f = std::make_unique<MainWindowFixture>();
 }
 
-void tst_cMenus::cleanup()
+void tst_MenuPrincipal::cleanup()
 {
     m_f.reset();
 }
 
-void tst_cMenus::highlightShowsTheHelpText_data()
+void tst_MenuPrincipal::highlightShowsTheHelpText_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("key");
@@ -55,7 +55,7 @@ void tst_cMenus::highlightShowsTheHelpText_data()
     QTest::newRow("item without help") << "mnuMacros" << "mnuMacros_Opcion(3)" << "";
 }
 
-void tst_cMenus::highlightShowsTheHelpText()
+void tst_MenuPrincipal::highlightShowsTheHelpText()
 {
     QFETCH(QString, menu);
     QFETCH(QString, key);
@@ -68,7 +68,7 @@ void tst_cMenus::highlightShowsTheHelpText()
     QCOMPARE(highlighted[0][0].toInt(), menus.numero(key));
 }
 
-void tst_cMenus::closingTheMenusSaysReady()
+void tst_MenuPrincipal::closingTheMenusSaysReady()
 {
     cMenus &menus = w().menus();
     QMenu *format = menus.menu(QStringLiteral("mnuFormato"));
@@ -94,7 +94,7 @@ void tst_cMenus::closingTheMenusSaysReady()
     QCOMPARE(exited.size(), 2);
 }
 
-void tst_cMenus::popUpMenus()
+void tst_MenuPrincipal::popUpMenus()
 {
     cMenus &menus = w().menus();
     QMenu *edit = menus.menu(QStringLiteral("mnuEdicion"));
@@ -115,7 +115,7 @@ void tst_cMenus::popUpMenus()
     functions->hide();
 }
 
-void tst_cMenus::bookmarkKeyTogglesTheMarker()
+void tst_MenuPrincipal::bookmarkKeyTogglesTheMarker()
 {
     CodeEditor *editor = w().documentos().txtCode(1);
     editor->SetCaret(2, 0);
@@ -125,7 +125,7 @@ void tst_cMenus::bookmarkKeyTogglesTheMarker()
     QVERIFY(!editor->hasBookmark(2));
 }
 
-void tst_cMenus::propertiesByKey()
+void tst_MenuPrincipal::propertiesByKey()
 {
     cMenus &menus = w().menus();
     menus.setCaption(QStringLiteral("MNUMACROS_OPCION(2)"), QStringLiteral("Second"));
@@ -146,7 +146,7 @@ void tst_cMenus::propertiesByKey()
     QCOMPARE(menus.tag(QStringLiteral("MNUARCHIVO_RECIENTE(4)")), QStringLiteral("/tmp/a.js"));
 }
 
-void tst_cMenus::unknownKeysAreIgnored()
+void tst_MenuPrincipal::unknownKeysAreIgnored()
 {
     cMenus &menus = w().menus();
     QList<QString> before;
@@ -170,7 +170,7 @@ void tst_cMenus::unknownKeysAreIgnored()
     QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
 }
 
-void tst_cMenus::aMenuClickRunsTheItem()
+void tst_MenuPrincipal::aMenuClickRunsTheItem()
 {
     // The item's own trigger, as a mouse click on it gives, runs its command.
     w().menus().accion(QStringLiteral("mnuArchivo_Abrir"))->trigger();
@@ -181,6 +181,6 @@ void tst_cMenus::aMenuClickRunsTheItem()
     QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
 }
 
-QTEST_MAIN(tst_cMenus)
-#include "tst_cmenus.moc"
+QTEST_MAIN(tst_MenuPrincipal)
+#include "tst_menuprincipal.moc"
 

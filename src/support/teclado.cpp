@@ -1,6 +1,6 @@
-#include "shell/teclado.h"
+#include "support/teclado.h"
 
-#include "shell/cmenus.h"
+#include "support/cmenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +80,6 @@ bool Teclado::eventFilter(QObject *watched, QEvent *event)
     // Asked first whether the key is a shortcut of some widget: claiming it keeps every shortcut off the
     // key, and the press that follows runs the item.
     if (type == QEvent::KeyPress)
-        m_menus.Click(number);
+        emit m_menus.Click(number);
     return true;
 }

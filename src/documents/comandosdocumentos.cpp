@@ -1,0 +1,66 @@
+#include "documents/comandosdocumentos.h"
+
+#include "documents/documentos.h"
+#include "editor/codeeditor.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace ComandosDocumentos {
+
+void Nuevo(Documentos &documentos)
+{
+    // The new document stays in front: it is the one the user asked for.
+    documentos.AgregarDocumento(QStringLiteral("Sin Titulo"), true);
+}
+
+void Abrir(Documentos &documentos)
+{
+    documentos.AbrirArchivo(QString(), false);
+}
+
+void Guardar(Documentos &documentos)
+{
+    documentos.GuardarArchivo(false);
+}
+
+void GuardarComo(Documentos &documentos)
+{
+    documentos.GuardarArchivo(true);
+}
+
+void GuardarTodos(Documentos &documentos)
+{
+    documentos.GuardarTodos();
+}
+
+void Cerrar(Documentos &documentos)
+{
+    documentos.CerrarArchivo();
+}
+
+void CerrarTodos(Documentos &documentos)
+{
+    documentos.CerrarTodos();
+}
+
+bool Imprimir(Documentos &documentos)
+{
+    // The printer choice and the built-in PDF printer come with the print windows; until then only a
+    // system printer can take the job.
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return false;
+    if (CodeEditor *editor = documentos.editorActivo()) {
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        editor->PrintTo(&printer);
+    }
+    return true;
+}
+
+void AbrirReciente(Documentos &documentos, const QString &path)
+{
+    if (!path.isEmpty())
+        documentos.AbrirArchivo(path, true);
+}
+
+} // namespace ComandosDocumentos

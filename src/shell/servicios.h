@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Documentos;
+class JsExplorer;
+class QWidget;
+class cMenus;
+
+// The four side panels, in the order of the View menu.
+enum class Panel { ExploradorArchivos, Javascript, Ayuda, Favoritos };
+
+// The objects the command table's adapters hand to the handlers. The main window fills it in start-up
+// order; a handler receives only what it needs from it, never the window itself.
+struct Servicios {
+    QWidget *ventana = nullptr;       // the parent of the dialogs and windows a command opens
+    Documentos *documentos = nullptr;
+    JsExplorer *explorador = nullptr;
+    cMenus *menus = nullptr;
+    std::function<void(const QString &)> estado;   // the status bar's first panel
+    std::function<void(Panel)> mostrarPanel;
+};
