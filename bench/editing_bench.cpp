@@ -3,6 +3,7 @@
 //   velora_editing_bench FILE [RUNS]
 #include "documents/comandosedicion.h"
 #include "editor/codeeditor.h"
+#include "editor/editorcommands.h"
 #include "editor/editorsearch.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
         replace.push_back(double(clock.nsecsElapsed()) / 1e6);
 
         clock.restart();
-        editor.ExecuteCommand(129);
+        ExecuteCommand(editor, 129);
         undo.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("word count      %8.1f ms  (%lld words)\n", median(count), static_cast<long long>(words));

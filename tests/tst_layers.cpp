@@ -1,5 +1,6 @@
 // Reads every #include of src/ and fails on any arrow between folders that the layer table does not allow:
 // features know the layers below them and the few features they build on, never the shell or each other.
+// Inside a folder the includes point one way too.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -38,6 +41,13 @@ const QHash<QString, QSet<QString>> &soloCabeceras()
         {"reference>jsfunctions", {"jsfunctions/userfunctionindex.h"}},
     };
     return table;
+}
+
+// Folders whose files may still include each other in a circle.
+const QSet<QString> &circulosPendientes()
+{
+    static const QSet<QString> pending = {"shell"};
+    return pending;
 }
 
 struct Inclusion {
@@ -75,6 +85,51 @@ QString carpeta(const QString &relative)
     return slash < 0 ? QString() : relative.left(slash);
 }
 
+// A header and its source are one piece: "editor/codeeditor".
+QString pieza(const QString &relative)
+{
+    return relative.left(relative.lastIndexOf(QLatin1Char('.')));
+}
+
+// One circle of includes among the pieces of folder, as "a > b > a"; "" when there is none.
+QString circulo(const QList<Inclusion> &all, const QString &folder)
+{
+    QHash<QString, QSet<QString>> arrows;
+    for (const Inclusion &inc : all) {
+        const QString from = pieza(inc.archivo);
+        const QString to = pieza(inc.destino);
+        if (carpeta(inc.archivo) == folder && carpeta(inc.destino) == folder && from != to)
+            arrows[from].insert(to);
+    }
+    enum Estado { Nuevo, EnCamino, Hecho };
+    QHash<QString, Estado> estado;
+    QStringList camino;
+    std::function<QString(const QString &)> visitar = [&](const QString &piece) -> QString {
+        estado[piece] = EnCamino;
+        camino.append(piece);
+        for (const QString &next : arrows.value(piece)) {
+            if (estado.value(next, Nuevo) == EnCamino)
+                return (camino.mid(camino.indexOf(next)) << next).join(QStringLiteral(" > "));
+            if (estado.value(next, Nuevo) == Nuevo) {
+                const QString found = visitar(next);
+                if (!found.isEmpty())
+                    return found;
+            }
+        }
+        camino.removeLast();
+        estado[piece] = Hecho;
+        return QString();
+    };
+    for (auto it = arrows.cbegin(); it != arrows.cend(); ++it) {
+        if (estado.value(it.key(), Nuevo) != Nuevo)
+            continue;
+        const QString found = visitar(it.key());
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_Layers : public QObject {
@@ -82,6 +137,8 @@ class tst_Layers : public QObject {
 private slots:
     void includesFollowTheLayerTable();
     void everyFolderIsInTheTable();
+    void includesInsideAFolderPointOneWay_data();
+    void includesInsideAFolderPointOneWay();
 };
 
 void tst_Layers::includesFollowTheLayerTable()
@@ -114,6 +171,25 @@ void tst_Layers::everyFolderIsInTheTable()
             continue;
         QVERIFY2(capas().contains(dir), qPrintable(dir + QStringLiteral(" has no row in the layer table")));
     }
+}
+
+void tst_Layers::includesInsideAFolderPointOneWay_data()
+{
+    QTest::addColumn<QString>("folder");
+    QStringList folders = capas().keys();
+    folders.sort();
+    for (const QString &folder : folders)
+        if (!circulosPendientes().contains(folder))
+            QTest::newRow(qPrintable(folder)) << folder;
+}
+
+// The editing control is the bottom of its folder: commands, tips and macros know it, it knows none of
+// them; a circle anywhere in a folder means two pieces can only be built and tested together.
+void tst_Layers::includesInsideAFolderPointOneWay()
+{
+    QFETCH(QString, folder);
+    const QString found = circulo(inclusiones(QStringLiteral(VELORA_SOURCE_DIR)), folder);
+    QVERIFY2(found.isEmpty(), qPrintable(found));
 }
 
 QTEST_GUILESS_MAIN(tst_Layers)

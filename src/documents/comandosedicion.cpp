@@ -3,6 +3,7 @@
 #include "documents/documentos.h"
 #include "documents/frmbuscar.h"
 #include "editor/codeeditor.h"
+#include "editor/editorcommands.h"
 #include "editor/insercion.h"
 #include "support/dialogs.h"
 #include "support/programfolder.h"
@@ -50,7 +51,7 @@ ConteoPalabras ContarTexto(QByteArrayView utf8)
 void EjecutarEnActivo(Documentos &documentos, int number, bool argument)
 {
     if (CodeEditor *editor = documentos.editorActivo())
-        editor->ExecuteCommand(number, argument);
+        ExecuteCommand(*editor, number, argument);
 }
 
 void Cortar(Documentos &documentos)

@@ -1,7 +1,5 @@
 #include "editor/codeeditor.h"
 
-#include "editor/editorcommands.h"
-#include "editor/editortips.h"
 #include "editor/javascriptlexer.h"
 #include "support/textfile.h"
 
@@ -85,14 +83,14 @@ CodeEditor::CodeEditor(int index, QWidget *parent) : QsciScintilla(parent), m_in
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
 
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::onUpdateUi);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & SC_UPDATE_SELECTION)
+            emit selectionMoved(m_index);
+    });
     connect(this, &QsciScintillaBase::SCN_CHARADDED, this, [this](int ch) { emit charTyped(m_index, ch); });
     connect(this, &QsciScintillaBase::SCN_ZOOM, this, [this] { emit repaintWanted(m_index); });
     // QScintilla's own handler steps through tips it never made, reading a cursor it never set.
     disconnect(this, SIGNAL(SCN_CALLTIPCLICK(int)), this, SLOT(handleCallTipClick(int)));
-    connect(this, &QsciScintillaBase::SCN_CALLTIPCLICK, this, &CodeEditor::onCallTipClick);
-    connect(this, qOverload<const char *, int>(&QsciScintillaBase::SCN_USERLISTSELECTION), this,
-            &CodeEditor::onUserListSelection);
 }
 
 CodeEditor::~CodeEditor() = default;
@@ -418,11 +416,6 @@ int CodeEditor::GetCaretTokenKind() const
 
 // --- Editing ------------------------------------------------------------------------------------------
 
-void CodeEditor::ExecuteCommand(int number, bool argument)
-{
-    EditorCommands::run(*this, number, argument);
-}
-
 bool CodeEditor::CanCut() const
 {
     return CanCopy() && !isReadOnly();
@@ -526,24 +519,6 @@ void CodeEditor::paintEvent(QPaintEvent *event)
             break;
         painter.drawLine(left, y, viewport()->width(), y);
     }
-}
-
-void CodeEditor::onUpdateUi(int updated)
-{
-    if (updated & SC_UPDATE_SELECTION)
-        emit selectionMoved(m_index);
-    if ((updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT)) && SendScintilla(SCI_CALLTIPACTIVE))
-        EditorTips::updateCallTip(*this);
-}
-
-void CodeEditor::onUserListSelection(const char *text, int id)
-{
-    EditorTips::wordChosen(*this, id, QString::fromUtf8(text));
-}
-
-void CodeEditor::onCallTipClick(int direction)
-{
-    EditorTips::stepCallTip(*this, direction);
 }
 
 // --- Appearance ---------------------------------------------------------------------------------------

@@ -87,8 +87,7 @@ public:
     int GetCurrentWordLength() const;
     int GetCaretTokenKind() const;
 
-    // Editing.
-    void ExecuteCommand(int number, bool argument = false);
+    // Editing. The numbered commands are ExecuteCommand of editor/editorcommands.h.
     bool CanCut() const;
     bool CanCopy() const;
     bool CanPaste() const;
@@ -126,7 +125,9 @@ public:
 
     void setLanguageHandler(EditorLanguageHandler *handler) { m_handler = handler; }
     EditorLanguageHandler *languageHandler() const { return m_handler; }
+    // The call tip the control keeps while it is shown: the tips fill it, the handler changes it.
     const CallTip &callTip() const { return m_tip; }
+    void setCallTip(const CallTip &tip) { m_tip = tip; }
 
     // Byte positions of the control for line/column pairs, clamped to the line, and back.
     long positionOf(int line, int column) const;
@@ -150,12 +151,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend class EditorTips;
-
     void applyLanguage();
-    void onUpdateUi(int updated);
-    void onUserListSelection(const char *text, int id);
-    void onCallTipClick(int direction);
     void insertBytes(long position, const QByteArray &bytes);
 
     int m_index;

@@ -307,7 +307,7 @@ void execute(CodeEditor &editor, const Command &command, bool argument)
 
 } // namespace
 
-bool EditorCommands::run(CodeEditor &editor, int number, bool argument)
+bool ExecuteCommand(CodeEditor &editor, int number, bool argument)
 {
     if (number == kShowList) {
         EditorTips::showWordList(editor);
@@ -318,7 +318,10 @@ bool EditorCommands::run(CodeEditor &editor, int number, bool argument)
         return true;
     }
     if (number > kRecordMacro && number <= kRecordMacro + Macros::SlotCount) {
-        Macros::play(editor, number - kRecordMacro);
+        Macros::play(editor, number - kRecordMacro, [](CodeEditor &target, int recorded, bool recordedArgument) {
+            if (EditorCommands::isRecordable(recorded))
+                ExecuteCommand(target, recorded, recordedArgument);
+        });
         return true;
     }
     const Command *command = commandOf(number);

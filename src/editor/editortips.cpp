@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kListId = 1;
 constexpr char kListSeparator = '\x04';
+// The object that holds a control's connections to the tips, so they are made once.
+constexpr char kFollowerName[] = "editorTips";
 
 // The byte range of argument n (0-based) inside the parentheses of a signature, or {-1, -1}.
 std::pair<qsizetype, qsizetype> argumentRange(const QByteArray &signature, int n)
@@ -41,12 +43,31 @@ std::pair<qsizetype, qsizetype> argumentRange(const QByteArray &signature, int n
 
 } // namespace
 
+void EditorTips::attach(CodeEditor &editor)
+{
+    if (editor.findChild<QObject *>(QLatin1String(kFollowerName), Qt::FindDirectChildrenOnly))
+        return;
+    auto *follower = new QObject(&editor);
+    follower->setObjectName(QLatin1String(kFollowerName));
+    CodeEditor *target = &editor;
+    QObject::connect(&editor, &Sci::SCN_UPDATEUI, follower, [target](int updated) {
+        if ((updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT))
+            && target->SendScintilla(Sci::SCI_CALLTIPACTIVE))
+            updateCallTip(*target);
+    });
+    QObject::connect(&editor, &Sci::SCN_CALLTIPCLICK, follower,
+                     [target](int direction) { stepCallTip(*target, direction); });
+    QObject::connect(&editor, qOverload<const char *, int>(&Sci::SCN_USERLISTSELECTION), follower,
+                     [target](const char *text, int id) { wordChosen(*target, id, QString::fromUtf8(text)); });
+}
+
 void EditorTips::showWordList(CodeEditor &editor)
 {
     EditorLanguageHandler *handler = editor.languageHandler();
     QStringList items;
     if (!handler || !handler->wordListWanted(editor, items) || items.isEmpty())
         return;
+    attach(editor);
     editor.SendScintilla(Sci::SCI_AUTOCSETSEPARATOR, kListSeparator);
     // The handler's order is kept on screen; the control still finds typed prefixes in it.
     editor.SendScintilla(Sci::SCI_AUTOCSETORDER, Sci::SC_ORDER_CUSTOM);
@@ -76,14 +97,16 @@ void EditorTips::showCallTip(CodeEditor &editor)
     tip.startColumn = caret.column;
     tip.font = editor.editorFont();
     handler->tipStarting(editor, tip);
-    editor.m_tip = tip;
-    if (tip.visible && !tip.text.isEmpty())
+    editor.setCallTip(tip);
+    if (tip.visible && !tip.text.isEmpty()) {
+        attach(editor);
         drawCallTip(editor);
+    }
 }
 
 void EditorTips::drawCallTip(CodeEditor &editor)
 {
-    const CallTip &tip = editor.m_tip;
+    const CallTip &tip = editor.callTip();
     QByteArray arrows;
     if (tip.functionCount > 0) {
         if (tip.currentFunction > 0)
@@ -112,9 +135,10 @@ void EditorTips::updateCallTip(CodeEditor &editor)
         editor.SendScintilla(Sci::SCI_CALLTIPCANCEL);
         return;
     }
-    const CallTip before = editor.m_tip;
-    handler->tipUpdate(editor, editor.m_tip);
-    const CallTip &after = editor.m_tip;
+    const CallTip before = editor.callTip();
+    CallTip after = before;
+    handler->tipUpdate(editor, after);
+    editor.setCallTip(after);
     if (!after.visible || after.text.isEmpty()) {
         editor.SendScintilla(Sci::SCI_CALLTIPCANCEL);
         return;
@@ -126,7 +150,7 @@ void EditorTips::updateCallTip(CodeEditor &editor)
 
 void EditorTips::stepCallTip(CodeEditor &editor, int direction)
 {
-    CallTip &tip = editor.m_tip;
+    CallTip tip = editor.callTip();
     const int step = direction == 1 ? -1 : direction == 2 ? 1 : 0;
     const int wanted = tip.currentFunction + step;
     if (step == 0 || wanted < 0 || wanted > tip.functionCount)
@@ -134,6 +158,7 @@ void EditorTips::stepCallTip(CodeEditor &editor, int direction)
     tip.currentFunction = wanted;
     if (EditorLanguageHandler *handler = editor.languageHandler())
         handler->tipUpdate(editor, tip);
+    editor.setCallTip(tip);
     if (tip.visible && !tip.text.isEmpty())
         drawCallTip(editor);
     else

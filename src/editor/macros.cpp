@@ -1,7 +1,6 @@
 #include "editor/macros.h"
 
 #include "editor/codeeditor.h"
-#include "editor/editorcommands.h"
 #include "support/programfolder.h"
 
 #include <Qsci/qscicommand.h>
@@ -229,7 +228,7 @@ bool Macros::isRecording()
     return !state().recorder.isNull();
 }
 
-void Macros::play(CodeEditor &editor, int slot)
+void Macros::play(CodeEditor &editor, int slot, const CommandRunner &runCommand)
 {
     if (slot < 1 || slot > SlotCount)
         return;
@@ -239,8 +238,7 @@ void Macros::play(CodeEditor &editor, int slot)
     editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
     for (const Step &step : recording) {
         if (step.command != 0) {
-            if (EditorCommands::isRecordable(step.command))
-                EditorCommands::run(editor, step.command, step.argument);
+            runCommand(editor, step.command, step.argument);
         } else if (playable(editor, step.message)) {
             if (carriesText(step.message)) {
                 const unsigned long wParam = lengthInWParam(step.message) ? step.text.size() : step.wParam;

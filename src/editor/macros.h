@@ -14,12 +14,15 @@ class Macros {
 public:
     static constexpr int SlotCount = 10;
 
+    // Runs a numbered command a playback meets; the command table decides which numbers it still runs.
+    using CommandRunner = std::function<void(CodeEditor &editor, int number, bool argument)>;
+
     // Record Macro: starts recording in editor, or stops the recording (whichever control the command
     // runs on) and stores it in the next slot, 1 to 10 and then 1 again, saving the slots at once.
     static void toggleRecording(CodeEditor &editor);
     static bool isRecording();
     // Plays slot (1 to 10) on editor as one undo step; an empty slot does nothing.
-    static void play(CodeEditor &editor, int slot);
+    static void play(CodeEditor &editor, int slot, const CommandRunner &runCommand);
     // The slot (1 to 10) the next recording fills.
     static int nextSlot();
     // The slot's recording as the file holds it; "" when empty.

@@ -1,6 +1,7 @@
 #include "reference/languagehandler.h"
 
 #include "editor/codeeditor.h"
+#include "editor/editorcommands.h"
 #include "reference/modelpictures.h"
 
 using Sci = QsciScintillaBase;
@@ -33,7 +34,7 @@ void LanguageHandler::onCharTyped(int, int ch)
     if (!editor || ch <= 0 || ch > 0xFFFF)
         return;
     if (const int command = callTips().commandFor(QChar(ch), editor->GetCurrentWord()))
-        editor->ExecuteCommand(command);
+        ExecuteCommand(*editor, command);
 }
 
 bool LanguageHandler::wordListWanted(CodeEditor &editor, QStringList &items)

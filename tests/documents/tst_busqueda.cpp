@@ -133,7 +133,7 @@ void tst_Busqueda::inSelectionKeepsToItsRange()
     QCOMPARE(replaced.kind, SearchOutcome::Found);
     QCOMPARE(replaced.count, 2);
     QCOMPARE(marked(editor), QStringLiteral("a1\n^bb2\nbb3|\na4"));
-    editor.ExecuteCommand(129);
+    ExecuteCommand(editor, 129);
     QCOMPARE(editor.GetText(), QStringLiteral("a1\na2\na3\na4"));
 
     // A selection elsewhere is a new range; with nothing selected and no range there is nothing to search.
@@ -167,10 +167,10 @@ void tst_Busqueda::replaceAllIsOneUndoStepWithABusyCursor()
     QCOMPARE(cursors.first(), Qt::WaitCursor);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
-    editor.ExecuteCommand(129);
+    ExecuteCommand(editor, 129);
     QCOMPARE(editor.GetText(), text);
     QVERIFY(!editor.SendScintilla(Sci::SCI_CANUNDO));
-    editor.ExecuteCommand(139);
+    ExecuteCommand(editor, 139);
     QCOMPARE(editor.GetText(), QStringLiteral("food Foo\r\nfood bar food"));
 
     // Nothing to replace: nothing changes, and there is nothing new to undo.
@@ -232,11 +232,11 @@ void tst_Busqueda::searchNextRepeatsTheLastSearchInAnyDocument()
 
     // F3 and Shift+F3 elsewhere keep the text and its options (any case, whole words), and go round.
     setMarked(second, QStringLiteral("Foo fool |foo"));
-    second.ExecuteCommand(176);
+    ExecuteCommand(second, 176);
     QCOMPARE(marked(second), QStringLiteral("Foo fool ^foo|"));
-    second.ExecuteCommand(176);
+    ExecuteCommand(second, 176);
     QCOMPARE(marked(second), QStringLiteral("^Foo| fool foo"));
-    second.ExecuteCommand(174);
+    ExecuteCommand(second, 174);
     QCOMPARE(marked(second), QStringLiteral("Foo fool ^foo|"));
     QVERIFY(!second.SendScintilla(Sci::SCI_CANUNDO));
 }
@@ -258,7 +258,7 @@ void tst_Busqueda::replaceAllOverALargeText()
     QCOMPARE(outcome.count, 3 * lines);
     QCOMPARE(editor.GetLine(lines - 1), QStringLiteral("var sum = sum + count; // sum"));
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETLENGTH), long(text.size()) - 2L * 3 * lines);
-    editor.ExecuteCommand(129);
+    ExecuteCommand(editor, 129);
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETLENGTH), long(text.size()));
     QVERIFY(!editor.SendScintilla(Sci::SCI_CANUNDO));
 }
@@ -271,7 +271,7 @@ void tst_Busqueda::dialogOpensFromTheCommandsOverItsWindow()
     editor.SetText(QStringLiteral("abc"));
     frmBuscar::instalar(window, [&editor] { return &editor; });
 
-    editor.ExecuteCommand(178);
+    ExecuteCommand(editor, 178);
     auto *dialog = window->findChild<frmBuscar *>();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -282,7 +282,7 @@ void tst_Busqueda::dialogOpensFromTheCommandsOverItsWindow()
     QVERIFY(!dialog->modoReemplazo());
     QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("txtReemplazar"))->isHidden());
 
-    editor.ExecuteCommand(169);
+    ExecuteCommand(editor, 169);
     QCOMPARE(window->findChildren<frmBuscar *>().size(), 1);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Replace"));
     QVERIFY(dialog->modoReemplazo());
@@ -291,7 +291,7 @@ void tst_Busqueda::dialogOpensFromTheCommandsOverItsWindow()
 
     // Without the window the commands fall back to their prompts.
     delete window;
-    editor.ExecuteCommand(178);
+    ExecuteCommand(editor, 178);
     QCOMPARE(answers.asked.size(), 1);
     QCOMPARE(answers.asked.at(0).kind, QStringLiteral("input"));
 }
@@ -338,7 +338,7 @@ void tst_Busqueda::dialogSearchesTheActiveDocumentWithItsOptions()
     QCOMPARE(marked(f.second), QStringLiteral("^alpha| ALPHA alphabet"));
 
     // Search Next takes over the dialog's last search.
-    f.second.ExecuteCommand(176);
+    ExecuteCommand(f.second, 176);
     QCOMPARE(marked(f.second), QStringLiteral("alpha ^ALPHA| alphabet"));
 
     // Enter in the text searches again.

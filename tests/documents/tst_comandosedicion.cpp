@@ -1,6 +1,7 @@
 #include "documents/comandosedicion.h"
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
+#include "editor/editorcommands.h"
 #include "editor/markedtext.h"
 #include "support/programfolder.h"
 #include "support/scripteddialogs.h"
@@ -158,7 +159,7 @@ void tst_ComandosEdicion::insertFile()
     QVERIFY(opened.LoadFile(testData(file)));
     const QString content = opened.GetText();
     QCOMPARE(marked(editor()), QStringLiteral("a") + content.left(1) + QLatin1Char('|') + content.mid(1) + QStringLiteral("bc"));
-    editor().ExecuteCommand(129);
+    ExecuteCommand(editor(), 129);
     QCOMPARE(editor().GetText(), QStringLiteral("abc"));
 }
 
@@ -195,7 +196,7 @@ void tst_ComandosEdicion::dateAndTimeGoInAtTheSelection()
     QVERIFY(!inserted.isEmpty());
     QCOMPARE(marked(editor()), QStringLiteral("x\ny") + inserted + QStringLiteral("|zw"));
     QVERIFY(m_answers->asked.isEmpty());
-    editor().ExecuteCommand(129);
+    ExecuteCommand(editor(), 129);
     QCOMPARE(editor().GetText(), QStringLiteral("x\nyzw"));
 }
 

@@ -46,6 +46,7 @@ public:
     bool chosenAnswer = false;
     QStringList chosen;
     int tipKind = 4;
+    int tipFunctionCount = 1;
     int tipUpdates = 0;
 
     bool wordListWanted(CodeEditor &, QStringList &items) override
@@ -63,7 +64,7 @@ public:
     {
         tip.text = QStringLiteral("sum(a, b)");
         tip.highlightedArgument = 0;
-        tip.functionCount = 1;
+        tip.functionCount = tipFunctionCount;
     }
     void tipUpdate(CodeEditor &editor, CallTip &tip) override
     {
@@ -115,6 +116,7 @@ private slots:
     void gotoLineAsksForALine();
     void searchAndReplace();
     void completionListAndCallTipReachTheHandler();
+    void tipsAnswerOnceHoweverOftenShown();
 
     void keysAndMouse();
     void printsToPdf();
@@ -204,9 +206,9 @@ void tst_CodeEditor::modifiedFollowsLoadSaveAndEdits()
     QVERIFY(!editor.IsModified());
     editor.InsertText(QStringLiteral("x"), editor.MakePosition(0, 0));
     QVERIFY(editor.IsModified());
-    editor.ExecuteCommand(129);
+    ExecuteCommand(editor, 129);
     QVERIFY(!editor.IsModified());
-    editor.ExecuteCommand(139);
+    ExecuteCommand(editor, 139);
     QVERIFY(editor.IsModified());
     QVERIFY(editor.SaveFile(tempPath(dir, "saved.js")));
     QVERIFY(!editor.IsModified());
@@ -280,7 +282,7 @@ void tst_CodeEditor::textOperations()
 
     editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     editor.SetText(QStringLiteral("replaced"));
-    editor.ExecuteCommand(129);
+    ExecuteCommand(editor, 129);
     QCOMPARE(editor.GetText(), QStringLiteral("one\r\nthree\r\n"));
 
     // A file goes in where it is asked to, the selection stays as it was.
@@ -606,15 +608,15 @@ void tst_CodeEditor::commands()
     editor.setLanguage(QStringLiteral("JavaScript"));
     setMarked(editor, before);
     const QString original = editor.GetText();
-    editor.ExecuteCommand(number);
+    ExecuteCommand(editor, number);
     QCOMPARE(marked(editor), after);
 
     // However many steps it took, one undo takes it back and one redo does it again.
     const QString changed = editor.GetText();
     if (changed != original) {
-        editor.ExecuteCommand(129);
+        ExecuteCommand(editor, 129);
         QCOMPARE(editor.GetText(), original);
-        editor.ExecuteCommand(139);
+        ExecuteCommand(editor, 139);
         QCOMPARE(editor.GetText(), changed);
     }
 }
@@ -624,7 +626,7 @@ void tst_CodeEditor::unknownCommandDoesNothing()
     CodeEditor editor(1);
     setMarked(editor, QStringLiteral("a^b|c"));
     for (int number : {0, 1, 100, 224, 241, 244, 1000})
-        editor.ExecuteCommand(number, true);
+        ExecuteCommand(editor, number, true);
     QCOMPARE(marked(editor), QStringLiteral("a^b|c"));
     QVERIFY(!editor.SendScintilla(Sci::SCI_CANUNDO));
 }
@@ -634,9 +636,9 @@ void tst_CodeEditor::whiteSpaceShownAndHidden()
     CodeEditor editor(1);
     setMarked(editor, QStringLiteral("a \t|b"));
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETVIEWWS), long(Sci::SCWS_INVISIBLE));
-    editor.ExecuteCommand(185);
+    ExecuteCommand(editor, 185);
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETVIEWWS), long(Sci::SCWS_VISIBLEALWAYS));
-    editor.ExecuteCommand(185);
+    ExecuteCommand(editor, 185);
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETVIEWWS), long(Sci::SCWS_INVISIBLE));
     QCOMPARE(marked(editor), QStringLiteral("a \t|b"));
     QVERIFY(!editor.SendScintilla(Sci::SCI_CANUNDO));
@@ -647,23 +649,23 @@ void tst_CodeEditor::bookmarks()
     CodeEditor editor(1);
     editor.SetText(QStringLiteral("0\n1\n2\n3\n4\n5"));
     editor.SetCaret(1, 0);
-    editor.ExecuteCommand(204);
+    ExecuteCommand(editor, 204);
     editor.SetCaret(4, 0);
-    editor.ExecuteCommand(204);
+    ExecuteCommand(editor, 204);
     QVERIFY(editor.hasBookmark(1) && editor.hasBookmark(4));
 
     auto caretLine = [&] { return editor.GetSel().startLine; };
     editor.SetCaret(2, 1);
-    editor.ExecuteCommand(206);
+    ExecuteCommand(editor, 206);
     QCOMPARE(caretLine(), 4);
-    editor.ExecuteCommand(206);
+    ExecuteCommand(editor, 206);
     QCOMPARE(caretLine(), 1);   // round the end
-    editor.ExecuteCommand(205);
+    ExecuteCommand(editor, 205);
     QCOMPARE(caretLine(), 4);   // round the start
-    editor.ExecuteCommand(205);
+    ExecuteCommand(editor, 205);
     QCOMPARE(caretLine(), 1);
 
-    editor.ExecuteCommand(204);
+    ExecuteCommand(editor, 204);
     QVERIFY(!editor.hasBookmark(1));
     QVERIFY(editor.hasBookmark(4));
 
@@ -674,10 +676,10 @@ void tst_CodeEditor::bookmarks()
     QCOMPARE(user.at(0).at(0).toInt(), 1);
     QCOMPARE(user.at(0).at(1).toInt(), CodeEditor::ToggleBookmarkCommand);
 
-    editor.ExecuteCommand(207);
+    ExecuteCommand(editor, 207);
     QVERIFY(!editor.hasBookmark(4));
     editor.SetCaret(2, 0);
-    editor.ExecuteCommand(206);
+    ExecuteCommand(editor, 206);
     QCOMPARE(caretLine(), 2);
     QCOMPARE(editor.GetText(), QStringLiteral("0\n1\n2\n3\n4\n5"));
 
@@ -712,7 +714,7 @@ void tst_CodeEditor::gotoLineAsksForALine()
     CodeEditor editor(1);
     editor.SetText(QStringLiteral("a\nb\nc\nd\ne"));
     editor.SetCaret(1, 1);
-    editor.ExecuteCommand(168, true);
+    ExecuteCommand(editor, 168, true);
     QCOMPARE(dialogs.asked.size(), 1);
     QCOMPARE(dialogs.asked.at(0).kind, QStringLiteral("input"));
     QCOMPARE(editor.GetSel().startLine, line);
@@ -729,43 +731,43 @@ void tst_CodeEditor::searchAndReplace()
     editor.SetCaret(0, 1);
 
     // Search Next before any search: nothing moves.
-    editor.ExecuteCommand(176);
+    ExecuteCommand(editor, 176);
     QCOMPARE(editor.GetSel(), (EditorRange{0, 1, 0, 1}));
 
     dialogs.answerInput(QStringLiteral("foo"));
-    editor.ExecuteCommand(178);
+    ExecuteCommand(editor, 178);
     QCOMPARE(editor.GetSel(), (EditorRange{1, 0, 1, 3}));   // letter case counts: "Foo" is skipped
-    editor.ExecuteCommand(176);
+    ExecuteCommand(editor, 176);
     QCOMPARE(editor.GetSel(), (EditorRange{1, 8, 1, 11}));
-    editor.ExecuteCommand(176);
+    ExecuteCommand(editor, 176);
     QCOMPARE(editor.GetSel(), (EditorRange{0, 0, 0, 3}));   // round the end
-    editor.ExecuteCommand(174);
+    ExecuteCommand(editor, 174);
     QCOMPARE(editor.GetSel(), (EditorRange{1, 8, 1, 11}));  // round the start
 
     // The last search text belongs to the program run, not to one document.
     other.SetText(QStringLiteral("x foo"));
-    other.ExecuteCommand(176);
+    ExecuteCommand(other, 176);
     QCOMPARE(other.GetSel(), (EditorRange{0, 2, 0, 5}));
 
     // Word at the caret, whole words only.
     other.SetText(QStringLiteral("bar barn bar"));
     other.SetCaret(0, 1);
-    other.ExecuteCommand(175);
+    ExecuteCommand(other, 175);
     QCOMPARE(other.GetSel(), (EditorRange{0, 9, 0, 12}));
-    other.ExecuteCommand(173);
+    ExecuteCommand(other, 173);
     QCOMPARE(other.GetSel(), (EditorRange{0, 0, 0, 3}));
     QCOMPARE(EditorSearch::lastSearchText(), QStringLiteral("foo"));
 
     dialogs.answerInput(QStringLiteral("foo"));
     dialogs.answerInput(QStringLiteral("food"));
-    editor.ExecuteCommand(169);
+    ExecuteCommand(editor, 169);
     QCOMPARE(editor.GetText(), QStringLiteral("food Foo\nfood bar food"));
-    editor.ExecuteCommand(129);
+    ExecuteCommand(editor, 129);
     QCOMPARE(editor.GetText(), text);
 
     // Cancelling the replacement prompt changes nothing.
     dialogs.answerInput(QStringLiteral("foo"));
-    editor.ExecuteCommand(169);
+    ExecuteCommand(editor, 169);
     QCOMPARE(editor.GetText(), text);
 }
 
@@ -774,14 +776,14 @@ void tst_CodeEditor::completionListAndCallTipReachTheHandler()
     CodeEditor editor(7);
     editor.SetText(QStringLiteral("x.sub"));
     editor.SetCaret(0, 5);
-    editor.ExecuteCommand(242);
-    editor.ExecuteCommand(243);
+    ExecuteCommand(editor, 242);
+    ExecuteCommand(editor, 243);
     QVERIFY(!editor.SendScintilla(Sci::SCI_AUTOCACTIVE));   // no handler, nothing shown
     QVERIFY(!editor.SendScintilla(Sci::SCI_CALLTIPACTIVE));
 
     FakeHandler handler;
     editor.setLanguageHandler(&handler);
-    editor.ExecuteCommand(242);
+    ExecuteCommand(editor, 242);
     QVERIFY(editor.SendScintilla(Sci::SCI_AUTOCACTIVE));
     QCOMPARE(editor.SendScintilla(Sci::SCI_AUTOCGETCURRENT), 0L);   // the handler's order is kept
     editor.SendScintilla(Sci::SCI_AUTOCCOMPLETE);
@@ -789,7 +791,7 @@ void tst_CodeEditor::completionListAndCallTipReachTheHandler()
     QCOMPARE(editor.GetText(), QStringLiteral("x.sub"));   // the handler answered false: it inserts
 
     handler.chosenAnswer = true;
-    editor.ExecuteCommand(242);
+    ExecuteCommand(editor, 242);
     editor.SendScintilla(Sci::SCI_AUTOCCOMPLETE);
     QCOMPARE(editor.GetText(), QStringLiteral("x.substring"));
 
@@ -797,7 +799,7 @@ void tst_CodeEditor::completionListAndCallTipReachTheHandler()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     editor.SetText(QStringLiteral("y = sum("));
     editor.SetCaret(0, 8);
-    editor.ExecuteCommand(243);
+    ExecuteCommand(editor, 243);
     QVERIFY(editor.SendScintilla(Sci::SCI_CALLTIPACTIVE));
     QCOMPARE(editor.callTip().text, QStringLiteral("sum(a, b)"));
     QCOMPARE(editor.callTip().startColumn, 8);
@@ -816,8 +818,33 @@ void tst_CodeEditor::completionListAndCallTipReachTheHandler()
     QTRY_VERIFY(!editor.SendScintilla(Sci::SCI_CALLTIPACTIVE));
 
     handler.tipKind = 0;
-    editor.ExecuteCommand(243);
+    ExecuteCommand(editor, 243);
     QVERIFY(!editor.SendScintilla(Sci::SCI_CALLTIPACTIVE));
+}
+
+// The tips start following a control when they first show on it; showing them again must not make
+// a choice reach the handler twice or an arrow step over a signature.
+void tst_CodeEditor::tipsAnswerOnceHoweverOftenShown()
+{
+    CodeEditor editor(4);
+    FakeHandler handler;
+    handler.tipFunctionCount = 3;
+    editor.setLanguageHandler(&handler);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.SetText(QStringLiteral("x.sub"));
+    editor.SetCaret(0, 5);
+
+    for (int shown = 0; shown < 3; ++shown)
+        ExecuteCommand(editor, 242);
+    editor.SendScintilla(Sci::SCI_AUTOCCOMPLETE);
+    QCOMPARE(handler.chosen, QStringList{QStringLiteral("substring")});
+
+    for (int shown = 0; shown < 3; ++shown)
+        ExecuteCommand(editor, 243);
+    QVERIFY(editor.SendScintilla(Sci::SCI_CALLTIPACTIVE));
+    emit editor.SCN_CALLTIPCLICK(2);
+    QCOMPARE(editor.callTip().currentFunction, 1);
 }
 
 void tst_CodeEditor::keysAndMouse()

@@ -45,9 +45,9 @@ void tst_Macros::cleanup()
 
 void tst_Macros::recordTyping(CodeEditor &editor, const QString &keys)
 {
-    editor.ExecuteCommand(213);
+    ExecuteCommand(editor, 213);
     QTest::keyClicks(&editor, keys);
-    editor.ExecuteCommand(213);
+    ExecuteCommand(editor, 213);
 }
 
 void tst_Macros::recordsIntoSlotsAndPlaysAsOneStep()
@@ -56,7 +56,7 @@ void tst_Macros::recordsIntoSlotsAndPlaysAsOneStep()
     CodeEditor player(2);
     CodeEditor other(3);
     setMarked(recorder, QStringLiteral("x|"));
-    recorder.ExecuteCommand(213);
+    ExecuteCommand(recorder, 213);
     QVERIFY(Macros::isRecording());
     QTest::keyClicks(&recorder, QStringLiteral("ab"));
     QTest::keyClick(&recorder, Qt::Key_Left);
@@ -65,14 +65,14 @@ void tst_Macros::recordsIntoSlotsAndPlaysAsOneStep()
     // Keys in another control are not the recording's.
     QTest::keyClicks(&other, QStringLiteral("zz"));
     // Record Macro in any control stops the recording.
-    other.ExecuteCommand(213);
+    ExecuteCommand(other, 213);
     QVERIFY(!Macros::isRecording());
     QCOMPARE(recorder.GetText(), QStringLiteral("xac\r\nb"));
 
     setMarked(player, QStringLiteral("1|2"));
-    player.ExecuteCommand(214);
+    ExecuteCommand(player, 214);
     QCOMPARE(marked(player), QStringLiteral("1ac\r\n|b2"));
-    player.ExecuteCommand(129);
+    ExecuteCommand(player, 129);
     QCOMPARE(player.GetText(), QStringLiteral("12"));
     QVERIFY(!player.SendScintilla(Sci::SCI_CANUNDO));
 }
@@ -87,9 +87,9 @@ void tst_Macros::slotsFillInTurnAndStartAgainAfterTen()
     }
     QCOMPARE(Macros::nextSlot(), 2);
     player.SetText(QString());
-    player.ExecuteCommand(223);   // "Macro 10" holds the tenth recording
-    player.ExecuteCommand(215);   // "Macro 2" the second
-    player.ExecuteCommand(214);   // "Macro 1" the eleventh
+    ExecuteCommand(player, 223);   // "Macro 10" holds the tenth recording
+    ExecuteCommand(player, 215);   // "Macro 2" the second
+    ExecuteCommand(player, 214);   // "Macro 1" the eleventh
     QCOMPARE(player.GetText(), QStringLiteral("021"));
 }
 
@@ -98,12 +98,12 @@ void tst_Macros::editingCommandsAreRecordedByNumber()
     ScriptedDialogs answers;
     CodeEditor recorder(1);
     setMarked(recorder, QStringLiteral("x|"));
-    recorder.ExecuteCommand(213);
+    ExecuteCommand(recorder, 213);
     QTest::keyClicks(&recorder, QStringLiteral("ab"));
-    recorder.ExecuteCommand(136);        // select the line
-    recorder.ExecuteCommand(125);        // upper case
-    recorder.ExecuteCommand(168, true);  // a prompt is not recorded
-    recorder.ExecuteCommand(213);
+    ExecuteCommand(recorder, 136);        // select the line
+    ExecuteCommand(recorder, 125);        // upper case
+    ExecuteCommand(recorder, 168, true);  // a prompt is not recorded
+    ExecuteCommand(recorder, 213);
     QCOMPARE(recorder.GetText(), QStringLiteral("XAB"));
     QCOMPARE(answers.asked.size(), 1);
 
@@ -114,10 +114,10 @@ void tst_Macros::editingCommandsAreRecordedByNumber()
 
     CodeEditor player(2);
     setMarked(player, QStringLiteral("first\nse|cond"));
-    player.ExecuteCommand(214);
+    ExecuteCommand(player, 214);
     QCOMPARE(marked(player), QStringLiteral("first\n^SEABCOND|"));
     QCOMPARE(answers.asked.size(), 1);
-    player.ExecuteCommand(129);
+    ExecuteCommand(player, 129);
     QCOMPARE(player.GetText(), QStringLiteral("first\nsecond"));
 }
 
@@ -126,13 +126,13 @@ void tst_Macros::emptySlotsAndEmptyRecordings()
     CodeEditor editor(1);
     setMarked(editor, QStringLiteral("a|b"));
     for (int number = 214; number <= 223; ++number)
-        editor.ExecuteCommand(number);
+        ExecuteCommand(editor, number);
     QCOMPARE(marked(editor), QStringLiteral("a|b"));
     QVERIFY(!editor.SendScintilla(Sci::SCI_CANUNDO));
 
     // Starting and stopping at once takes no slot.
-    editor.ExecuteCommand(213);
-    editor.ExecuteCommand(213);
+    ExecuteCommand(editor, 213);
+    ExecuteCommand(editor, 213);
     QCOMPARE(Macros::nextSlot(), 1);
     QVERIFY(Macros::slotText(1).isEmpty());
     QVERIFY(!QFile::exists(Macros::fileName()));
@@ -150,8 +150,8 @@ void tst_Macros::recordingsSurviveARestart()
     Macros::forget();
     CodeEditor player(2);
     player.SetText(QString());
-    player.ExecuteCommand(215);
-    player.ExecuteCommand(214);
+    ExecuteCommand(player, 215);
+    ExecuteCommand(player, 214);
     QCOMPARE(player.GetText(), QStringLiteral("two\tone "));
     QCOMPARE(Macros::nextSlot(), 3);
     recordTyping(recorder, QStringLiteral("3"));
@@ -161,7 +161,7 @@ void tst_Macros::recordingsSurviveARestart()
     // Another program folder has slots of its own.
     ProgramFolderFixture elsewhere(false);
     ProgramFolder::setPath(elsewhere.path());
-    player.ExecuteCommand(214);
+    ExecuteCommand(player, 214);
     QCOMPARE(player.GetText(), QStringLiteral("two\tone "));
 }
 
@@ -172,15 +172,15 @@ void tst_Macros::handEditedFileOnlyPlaysWhatARecordingCouldHold()
     CodeEditor editor(1);
     setMarked(editor, QStringLiteral("x|"));
     // Messages that no recording holds, prompts and macro commands are passed over.
-    editor.ExecuteCommand(214);
+    ExecuteCommand(editor, 214);
     QCOMPARE(marked(editor), QString::fromUtf8("é\n|XAB"));
     QVERIFY(answers.asked.isEmpty());
-    editor.ExecuteCommand(129);
+    ExecuteCommand(editor, 129);
     QCOMPARE(editor.GetText(), QStringLiteral("x"));
 
     // A length that does not fit the text is not trusted.
     setMarked(editor, QStringLiteral("x|"));
-    editor.ExecuteCommand(215);
+    ExecuteCommand(editor, 215);
     QCOMPARE(editor.GetText(), QStringLiteral("xxyz"));
     QCOMPARE(Macros::nextSlot(), 4);
 }
