@@ -43,13 +43,6 @@ const QHash<QString, QSet<QString>> &soloCabeceras()
     return table;
 }
 
-// Folders whose files may still include each other in a circle.
-const QSet<QString> &circulosPendientes()
-{
-    static const QSet<QString> pending = {"shell"};
-    return pending;
-}
-
 struct Inclusion {
     QString archivo;   // relative to src/
     int linea;
@@ -179,8 +172,7 @@ void tst_Layers::includesInsideAFolderPointOneWay_data()
     QStringList folders = capas().keys();
     folders.sort();
     for (const QString &folder : folders)
-        if (!circulosPendientes().contains(folder))
-            QTest::newRow(qPrintable(folder)) << folder;
+        QTest::newRow(qPrintable(folder)) << folder;
 }
 
 // The editing control is the bottom of its folder: commands, tips and macros know it, it knows none of

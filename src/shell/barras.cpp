@@ -1,6 +1,7 @@
 #include "shell/barras.h"
 
 #include "shell/comandos.h"
+#include "shell/servicios.h"
 #include "support/cmenus.h"
 #include "support/iconos.h"
 

@@ -5,6 +5,7 @@
 #include "documents/frmconfeditor.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "shell/comandosventana.h"
+#include "shell/enlaces.h"
 #include "shell/servicios.h"
 
 #include <QHash>
@@ -57,6 +58,12 @@ void ejecutarFuncion(Contexto &c)
 {
     if (ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador))
         noDisponible(c);
+}
+
+// The fixed outside pages: the Help menu's references and the Utilities menu's validators.
+void PaginaWeb(Contexto &c)
+{
+    AbrirReferenciaWeb(QString::fromUtf8(comando(c.numero).key));
 }
 
 void configurarEditor(Contexto &c)

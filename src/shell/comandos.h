@@ -7,13 +7,8 @@
 
 #include <span>
 
+struct Contexto;
 struct Servicios;
-
-// What a command's adapter works with: the program's services and the item that was chosen.
-struct Contexto {
-    Servicios &servicios;
-    int numero;   // the command number of the item; 0 for a tool bar button that runs no menu item
-};
 
 // One row per menu item; menus, tool bars and the accelerator filter are built from this list. The rows
 // are the menu tree read from top to bottom, so a row's command number is its 1-based position.

@@ -1,7 +1,6 @@
 #include "shell/comandosventana.h"
 
 #include "shell/ayuda.h"
-#include "shell/comandos.h"
 #include "shell/servicios.h"
 
 #include <QWidget>
@@ -36,11 +35,6 @@ void Indice(Contexto &c)
 void Buscar(Contexto &c)
 {
     BuscarEnAyuda(c.servicios.ventana);
-}
-
-void PaginaWeb(Contexto &c)
-{
-    AbrirReferenciaWeb(QString::fromUtf8(comando(c.numero).key));
 }
 
 void Sugerencias(Contexto &c)

@@ -13,8 +13,6 @@ void PanelFavoritos(Contexto &c);
 
 void Indice(Contexto &c);
 void Buscar(Contexto &c);
-// The fixed outside pages: the Help menu's references and the Utilities menu's validators.
-void PaginaWeb(Contexto &c);
 void Sugerencias(Contexto &c);
 void Correo(Contexto &c);
 void ReportarError(Contexto &c);

@@ -1,6 +1,6 @@
 #include "shell/frmacerca.h"
 
-#include "shell/ayuda.h"
+#include "shell/enlaces.h"
 #include "support/dialogs.h"
 #include "support/resources.h"
 #include "support/shellopen.h"

@@ -1,6 +1,5 @@
 #include "shell/frmbugreport.h"
 
-#include "shell/ayuda.h"
 #include "support/informesistema.h"
 #include "support/programfolder.h"
 #include "support/shellopen.h"

@@ -1,6 +1,5 @@
 #include "shell/frmtip.h"
 
-#include "shell/ayuda.h"
 #include "support/resources.h"
 #include "support/ventanas.h"
 

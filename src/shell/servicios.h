@@ -22,3 +22,9 @@ struct Servicios {
     std::function<void(const QString &)> estado;   // the status bar's first panel
     std::function<void(Panel)> mostrarPanel;
 };
+
+// What a command's adapter works with: the program's services and the item that was chosen.
+struct Contexto {
+    Servicios &servicios;
+    int numero;   // the command number of the item; 0 for a tool bar button that runs no menu item
+};

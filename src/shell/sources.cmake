@@ -8,6 +8,7 @@ list(APPEND VELORA_CORE_SOURCES
 )
 list(APPEND VELORA_UI_SOURCES
     shell/ayuda.cpp
+    shell/enlaces.cpp
     shell/frmacerca.cpp
     shell/frmayuda.cpp
     shell/frmbugreport.cpp

@@ -1,6 +1,6 @@
 #include "support/cmenus.h"
 
-#include "support/teclado.h"
+#include "support/nombrestecla.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,7 +170,7 @@ void cMenus::setTag(const QString &key, const QString &tag)
 int cMenus::buscarAcelerador(const QString &keyName) const
 {
     for (int i = 0; i < count(); ++i)
-        if (Teclado::nombraTecla(m_items[size_t(i)].row.accelerator, keyName))
+        if (NombraTecla(m_items[size_t(i)].row.accelerator, keyName))
             return i + 1;
     return 0;
 }

@@ -13,6 +13,7 @@ list(APPEND VELORA_CORE_SOURCES
 list(APPEND VELORA_UI_SOURCES
     support/cmenus.cpp
     support/iconos.cpp
+    support/nombrestecla.cpp
     support/pictures.cpp
     support/qtdialogs.cpp
     support/svgicon.cpp

@@ -16,11 +16,6 @@ public:
     Teclado(QWidget &mainWindow, cMenus &menus);
     ~Teclado() override;
 
-    // "Ctrl+Shift+F3", "Alt+F4", "Numpad7"; "" for a key that has no name.
-    static QString nombreTecla(const QKeyEvent &event);
-    // Whether accelerator (key names separated by "|") holds name as one whole entry, letter case ignored.
-    static bool nombraTecla(const QString &accelerator, const QString &name);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,6 +2,7 @@
 #include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "support/cmenus.h"
+#include "support/nombrestecla.h"
 #include "support/teclado.h"
 
 #include "mainwindowfixture.h"
@@ -117,7 +118,7 @@ void tst_Teclado::keyNames()
     QFETCH(int, modifiers);
     QFETCH(QString, name);
     const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(Teclado::nombreTecla(event), name);
+    QCOMPARE(NombreTecla(event), name);
 }
 
 void tst_Teclado::wholeNamesMatch_data()
@@ -143,7 +144,7 @@ void tst_Teclado::wholeNamesMatch()
     QFETCH(QString, accelerator);
     QFETCH(QString, name);
     QFETCH(bool, matches);
-    QCOMPARE(Teclado::nombraTecla(accelerator, name), matches);
+    QCOMPARE(NombraTecla(accelerator, name), matches);
 }
 
 void tst_Teclado::ctrlAOpensTheOpenDialog()
