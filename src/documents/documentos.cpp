@@ -49,7 +49,11 @@ Documentos::~Documentos() = default;
 
 CodeEditor *Documentos::txtCode(int n)
 {
-    CodeEditor *&editor = m_editors.at(n - 1);
+    if (!DocumentSet::isIndex(n)) {
+        qCWarning(lcDocuments) << "no editing control" << n;
+        return nullptr;
+    }
+    CodeEditor *&editor = m_editors[std::size_t(n - 1)];
     if (!editor) {
         editor = new CodeEditor(n, m_stack);
         editor->setObjectName(QStringLiteral("txtCode%1").arg(n));
@@ -297,6 +301,10 @@ bool Documentos::reescanear(int c)
 
 bool Documentos::GuardarDocumento(int c, bool saveAs)
 {
+    if (!DocumentSet::isIndex(c) || m_set[c].isFree()) {
+        qCWarning(lcDocuments) << "no document to save" << c;
+        return false;
+    }
     const DocumentRecord &r = m_set[c];
     if (!saveAs && !txtCode(c)->IsModified())
         return true;
@@ -352,8 +360,15 @@ void Documentos::GuardarTodos()
 bool Documentos::CerrarArchivo()
 {
     const int a = GetIndice();
-    if (a == 0)
+    return a != 0 && cerrar(a);
+}
+
+bool Documentos::cerrar(int a)
+{
+    if (!DocumentSet::isIndex(a) || m_set[a].isFree()) {
+        qCWarning(lcDocuments) << "no document to close" << a;
         return false;
+    }
     if (txtCode(a)->IsModified()) {
         const MsgAnswer answer = dialogs().askYesNoCancel(QStringLiteral("Save changes to file : ") + m_set[a].title);
         if (answer == MsgAnswer::Cancel)
@@ -363,14 +378,18 @@ bool Documentos::CerrarArchivo()
     }
     if (m_arbol)
         m_arbol->quitarDocumento(a);
-    const int tabAt = tabOf(a);
+    int tabAt = -1;
+    for (int i = 0; i < m_tabs->count() && tabAt < 0; ++i)
+        if (registroDePestana(i) == a)
+            tabAt = i;
     m_set[a].clear();
 
     const QSignalBlocker block(m_tabs);
     CodeEditor *editor = txtCode(a);
     if (a == 1) {
-        m_tabs->setTabText(0, QStringLiteral("Sin Titulo 1"));
-        CrearDocumento(QStringLiteral("Sin Titulo 1"), true);
+        const QString title = tituloPrimeroLibre();
+        m_tabs->setTabText(0, title);
+        CrearDocumento(title, true);
         m_set[1].tab = 1;
     } else if (tabAt > 0) {
         m_tabs->removeTab(tabAt);
@@ -388,12 +407,40 @@ bool Documentos::CerrarArchivo()
 
 void Documentos::CerrarTodos()
 {
+    // Each tab is closed as the document it shows, not as the first document of its caption, and a round
+    // that removes no tab ends the command: whatever the titles, it cannot go round for ever.
     while (m_tabs->count() > 1) {
-        m_tabs->setCurrentIndex(m_tabs->count() - 1);
-        if (!CerrarArchivo())
+        const int last = m_tabs->count() - 1;
+        m_tabs->setCurrentIndex(last);
+        if (!cerrar(registroDePestana(last)))
             return; // Cancel or a failed save: that document stays open and Close All ends
+        if (m_tabs->count() > last) {
+            qCWarning(lcDocuments) << "Close All: the last tab was not removed";
+            return;
+        }
     }
-    CerrarArchivo();
+    cerrar(registroDePestana(0));
+}
+
+int Documentos::registroDePestana(int at) const
+{
+    if (at < 0 || at >= m_tabs->count())
+        return 0;
+    const int key = m_tabs->tabData(at).toInt();
+    for (int n = 1; n <= DocumentSet::kMax; ++n)
+        if (!m_set[n].isFree() && m_set[n].tab == key)
+            return n;
+    return m_set.findTitle(m_tabs->tabText(at));
+}
+
+QString Documentos::tituloPrimeroLibre() const
+{
+    // A file may be named like a new document; two tabs of one caption could not be told apart.
+    const QString base = QStringLiteral("Sin Titulo 1");
+    QString title = base;
+    for (int copy = 2; m_set.findTitle(title) != 0 || tituloEnUso(title); ++copy)
+        title = base + QStringLiteral(" (") + QString::number(copy) + QLatin1Char(')');
+    return title;
 }
 
 void Documentos::comprobarPestanas()
@@ -415,6 +462,10 @@ void Documentos::comprobarPestanas()
 
 void Documentos::ActivarTab(int n)
 {
+    if (!DocumentSet::isIndex(n)) {
+        qCWarning(lcDocuments) << "no document to activate" << n;
+        return;
+    }
     const int at = tabOf(n);
     if (at >= 0)
         m_tabs->setCurrentIndex(at);
@@ -432,6 +483,8 @@ void Documentos::activar()
 void Documentos::mostrar(int n)
 {
     CodeEditor *editor = txtCode(n);
+    if (!editor)
+        return;
     m_stack->setCurrentWidget(editor);
     if (editor->isVisible())
         editor->setFocus();
@@ -439,6 +492,10 @@ void Documentos::mostrar(int n)
 
 void Documentos::ActualizarTitulo(int d)
 {
+    if (!DocumentSet::isIndex(d)) {
+        qCWarning(lcDocuments) << "no document to show in the caption" << d;
+        return;
+    }
     const DocumentRecord &r = m_set[d];
     QString caption = Dialogs::applicationTitle() + QStringLiteral(" - ");
     if (r.untitled) {
@@ -459,6 +516,8 @@ void Documentos::ActualizarTitulo(int d)
 
 void Documentos::ActualizarPosicion(CodeEditor *editor)
 {
+    if (!editor)
+        return;
     const auto sel = editor->GetSel();
     editor->setHighlightedLine(sel.startLine);
     emit positionChanged(sel.startLine, sel.startCol);

@@ -27,10 +27,11 @@ public:
 
     DocumentRecord &registro(int n) { return m_set[n]; }
     const DocumentSet &registros() const { return m_set; }
-    // Editing control n; controls 2 to 50 are made on first use as copies of control 1.
+    // Editing control n; controls 2 to 50 are made on first use as copies of control 1. Null (and a
+    // warning) for a number outside 1..50.
     CodeEditor *txtCode(int n);
     // Control n when it exists, without creating it.
-    CodeEditor *existingCode(int n) const { return m_editors.at(n - 1); }
+    CodeEditor *existingCode(int n) const { return DocumentSet::isIndex(n) ? m_editors[std::size_t(n - 1)] : nullptr; }
 
     int GetIndice();
     // The active document without GetIndice's message; 0 when no tab matches.
@@ -73,6 +74,13 @@ signals:
 
 private:
     bool CrearDocumento(const QString &text, bool nuevo);
+    // Closes document a, whichever tab is selected.
+    bool cerrar(int a);
+    // The title record 1 takes back when it is closed: one that no other open document has.
+    QString tituloPrimeroLibre() const;
+    // The record shown by the tab at position at, found by the tab's key so that equal captions do not
+    // matter; 0 when none.
+    int registroDePestana(int at) const;
     // A document of this title is already listed (the explorer's nodes, or the records without one).
     bool tituloEnUso(const QString &title) const;
     // Asks for a file name in the save dialog; "" when cancelled or refused.

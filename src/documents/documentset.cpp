@@ -2,6 +2,22 @@
 
 #include <QStringList>
 
+Q_LOGGING_CATEGORY(lcDocuments, "velora.documents")
+
+DocumentRecord &DocumentSet::operator[](int n)
+{
+    if (isIndex(n))
+        return m_records[std::size_t(n - 1)];
+    qCWarning(lcDocuments) << "no document record" << n;
+    m_none.clear();
+    return m_none;
+}
+
+const DocumentRecord &DocumentSet::operator[](int n) const
+{
+    return const_cast<DocumentSet &>(*this)[n];
+}
+
 int DocumentSet::firstFree() const
 {
     for (int n = 1; n <= kMax; ++n)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <array>
+
+// Program errors of the document set: a document number outside 1..50.
+Q_DECLARE_LOGGING_CATEGORY(lcDocuments)
 
 // One open document's record. Record n goes with editing control n and Javascript Explorer node "file-" + n,
 // which also keeps the document's function table.
@@ -22,8 +26,11 @@ class DocumentSet {
 public:
     static constexpr int kMax = 50;
 
-    DocumentRecord &operator[](int n) { return m_records.at(n - 1); }
-    const DocumentRecord &operator[](int n) const { return m_records.at(n - 1); }
+    static bool isIndex(int n) { return n >= 1 && n <= kMax; }
+    // A number outside 1..kMax is a program error: it is logged and answered with an empty record that
+    // belongs to no document, so that the caller goes on with "nothing there" instead of ending the program.
+    DocumentRecord &operator[](int n);
+    const DocumentRecord &operator[](int n) const;
     // The lowest free index; kMax + 1 when all are in use.
     int firstFree() const;
     // The first record (in index order) whose title equals title; 0 when none.
@@ -33,6 +40,7 @@ public:
 
 private:
     std::array<DocumentRecord, kMax> m_records;
+    mutable DocumentRecord m_none;
 };
 
 // The text every new document starts with.

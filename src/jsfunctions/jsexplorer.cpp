@@ -139,8 +139,11 @@ bool JsExplorer::reescanearDocumento(int n)
 bool JsExplorer::LoadCodeFunctions(const QString &title, const QString &parentKey)
 {
     const int n = m_docs.registros().findTitle(title);
-    if (n == 0)
+    if (n == 0) {
+        // No record to look the file up in, as when the document's number is out of range.
+        dialogs().routineError(QStringLiteral("LoadCodeFunctions"), 9, QStringLiteral("Subscript out of range"));
         return false;
+    }
     m_tablas.at(n - 1).clear();
     FunctionTable table;
     int number = 0;
@@ -155,6 +158,10 @@ bool JsExplorer::LoadCodeFunctions(const QString &title, const QString &parentKe
 
 bool JsExplorer::LoadCodeFunctions2(int n, const QString &parentKey, const QString &text)
 {
+    if (!DocumentSet::isIndex(n)) {
+        qCWarning(lcDocuments) << "no document to scan" << n;
+        return false;
+    }
     m_tablas.at(n - 1).clear();
     reconstruir(n, parentKey, ScanText(text));
     return true;
@@ -189,6 +196,15 @@ void JsExplorer::reconstruir(int n, const QString &parentKey, const FunctionTabl
     m_tree->setUpdatesEnabled(true);
 }
 
+const FunctionTable &JsExplorer::funciones(int n) const
+{
+    static const FunctionTable none;
+    if (DocumentSet::isIndex(n))
+        return m_tablas.at(n - 1);
+    qCWarning(lcDocuments) << "no function table for document" << n;
+    return none;
+}
+
 QString JsExplorer::FunctionLabel(int n, int position) const
 {
     const FunctionTable &table = funciones(n);
@@ -200,6 +216,8 @@ QString JsExplorer::FunctionLabel(int n, int position) const
 bool JsExplorer::GoToFunction(int n, const QString &label)
 {
     CodeEditor *editor = m_docs.txtCode(n);
+    if (!editor)
+        return false;
     const QString target = QStringLiteral("function ") + label.toLower();
     const int lines = editor->GetLineCount();
     for (int line = 0; line < lines; ++line) {
@@ -233,7 +251,7 @@ void JsExplorer::clicEnNodo(QTreeWidgetItem *item)
     if (!key.startsWith(QLatin1String("file-")))
         return;
     const int n = documentoDeClave(key);
-    if (n < 1 || n > DocumentSet::kMax || m_docs.registro(n).isFree())
+    if (!DocumentSet::isIndex(n) || m_docs.registro(n).isFree())
         return;
     m_docs.ActivarTab(n);
     CodeEditor *editor = m_docs.txtCode(n);

@@ -34,8 +34,8 @@ public:
     void seleccionarDocumento(int n) override;
     bool reescanearDocumento(int n) override;
 
-    // Document n's functions as the last scan found them.
-    const FunctionTable &funciones(int n) const { return m_tablas.at(n - 1); }
+    // Document n's functions as the last scan found them; none for a number outside the set.
+    const FunctionTable &funciones(int n) const;
 
     // Scans the saved file of the first document titled title into its table, tree and the user-function
     // index; reports "LoadCodeFunctions : ..." and answers false when the file cannot be read.

@@ -170,6 +170,16 @@ void HelpExplorer::mostrar(int position)
     m_stack->setCurrentWidget(m_list);
 }
 
+namespace {
+// A character goes in before the caret, which stays on its line and column (at either end of a
+// selection, as it was).
+void keepCaret(CodeEditor &editor, const EditorPosition &anchor, const EditorPosition &caret)
+{
+    editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, editor.positionOf(anchor.line, anchor.column),
+                         editor.positionOf(caret.line, caret.column));
+}
+} // namespace
+
 void HelpExplorer::insertarTopico()
 {
     if (!m_list)
@@ -191,6 +201,8 @@ void HelpExplorer::insertarTopico()
     // The selection is not replaced: the text goes in before it.
     const EditorRange selection = editor->GetSel();
     const EditorPosition at = editor->MakePosition(selection.startLine, selection.startCol);
+    const EditorPosition anchor = editor->positionAt(editor->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
+    const EditorPosition caret = editor->positionAt(editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
     if (isCss(position)) {
         editor->InsertText(topic.title, at);
         editor->SetCaret(at.line, at.column + int(topic.title.size()));
@@ -200,6 +212,8 @@ void HelpExplorer::insertarTopico()
         // the body has none.
         if (isHtml(position))
             editor->SetCaret(at.line, at.column + int(topic.body.indexOf(u'>') + 1));
+        else
+            keepCaret(*editor, anchor, caret);
     }
     editor->setFocus();
 }

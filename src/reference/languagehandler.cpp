@@ -53,11 +53,15 @@ bool LanguageHandler::wordListWanted(CodeEditor &editor, QStringList &items)
 }
 
 // The control has put nothing in yet: the untyped rest goes in here, and ReplaceSelection leaves the
-// caret just after it, where the user goes on typing.
+// caret just after it, where the user goes on typing. What was typed is the word up to the caret only:
+// right after "document." that is nothing, not "document", or a member that starts with the object's
+// own name ("documentElement", "window") would lose its start.
 bool LanguageHandler::wordListChosen(CodeEditor &editor, const QString &text)
 {
-    const QString word = editor.GetCurrentWord();
-    editor.ReplaceSelection(CallTips::completionText(text, word, editor.GetCurrentWordLength()));
+    const long caret = editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long start = editor.SendScintilla(Sci::SCI_WORDSTARTPOSITION, caret, 1L);
+    const QString typed = QString::fromUtf8(editor.textRange(start, caret));
+    editor.ReplaceSelection(CallTips::completionText(text, typed, int(typed.size())));
     return false;
 }
 

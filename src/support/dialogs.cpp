@@ -11,6 +11,7 @@ class DefaultAnswers : public Dialogs {
 protected:
     MsgAnswer showMessage(const QString &, const QString &, MsgIcon, MsgButtons, MsgAnswer d) override { return d; }
     std::optional<QString> showInput(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> showPasswordInput(const QString &, const QString &) override { return {}; }
     QString showOpenFile(const FileRequest &) override { return {}; }
     QString showSaveFile(const FileRequest &) override { return {}; }
 };
@@ -93,6 +94,16 @@ std::optional<QString> Dialogs::input(const QString &prompt, const QString &titl
     qCDebug(lcMessages).noquote() << "input" << shownTitle << prompt;
     auto answer = showInput(shownTitle, prompt, defaultText);
     qCDebug(lcMessages).noquote() << "answer" << (answer ? *answer : QStringLiteral("<cancelled>"));
+    return answer;
+}
+
+std::optional<QString> Dialogs::inputPassword(const QString &prompt, const QString &title)
+{
+    const QString shownTitle = title.isEmpty() ? applicationTitle() : title;
+    qCDebug(lcMessages).noquote() << "password input" << shownTitle << prompt;
+    auto answer = showPasswordInput(shownTitle, prompt);
+    // Whether one was given, never what it was.
+    qCDebug(lcMessages).noquote() << "answer" << (answer ? QStringLiteral("<typed>") : QStringLiteral("<cancelled>"));
     return answer;
 }
 

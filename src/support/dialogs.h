@@ -38,6 +38,8 @@ public:
     // nullopt when cancelled.
     std::optional<QString> input(const QString &prompt, const QString &title = QString(),
                                  const QString &defaultText = QString());
+    // As input, but what is typed is not shown, and the log of questions never holds it.
+    std::optional<QString> inputPassword(const QString &prompt, const QString &title = QString());
     // "" when cancelled.
     QString openFile(const FileRequest &request);
     QString saveFile(const FileRequest &request);
@@ -49,6 +51,7 @@ protected:
                                   MsgAnswer defaultAnswer) = 0;
     virtual std::optional<QString> showInput(const QString &title, const QString &prompt,
                                              const QString &defaultText) = 0;
+    virtual std::optional<QString> showPasswordInput(const QString &title, const QString &prompt) = 0;
     virtual QString showOpenFile(const FileRequest &request) = 0;
     virtual QString showSaveFile(const FileRequest &request) = 0;
 };

@@ -34,17 +34,6 @@ QMessageBox::Icon toIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-QStringList nameFilters(const QString &filter)
-{
-    QStringList out;
-    for (const auto &[description, pattern] : splitFilter(filter)) {
-        // A description that already names its pattern ("Javascript Files (*.js)") is shown as it is.
-        out << (description.contains(pattern) ? description
-                                              : description + QStringLiteral(" (") + QString(pattern).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')'));
-    }
-    return out;
-}
-
 QString runFileDialog(const FileRequest &r, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(owner(), r.title, r.initialFolder);
@@ -54,12 +43,16 @@ QString runFileDialog(const FileRequest &r, QFileDialog::AcceptMode mode)
                                                                       : QFileDialog::AnyFile);
     if (!r.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = nameFilters(r.filter);
+    const QStringList filters = qtNameFilters(r.filter);
     if (!filters.isEmpty()) {
+        // Only the shown text is seen, not the patterns Qt matches with.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(qBound(1, r.filterIndex, int(filters.size())) - 1));
     }
-    if (!r.defaultSuffix.isEmpty())
+    // In an Open dialog Qt would add the extension even to a typed name that exists as it is
+    // (a Makefile, a "Sin Titulo 1"), and then not find the file.
+    if (!r.defaultSuffix.isEmpty() && mode == QFileDialog::AcceptSave)
         dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty())
         dialog.selectFile(r.fileName);
@@ -68,6 +61,25 @@ QString runFileDialog(const FileRequest &r, QFileDialog::AcceptMode mode)
     return dialog.selectedFiles().constFirst();
 }
 } // namespace
+
+QStringList qtNameFilters(const QString &filter)
+{
+    QStringList out;
+    for (const auto &[description, pattern] : splitFilter(filter)) {
+        QStringList patterns;
+        for (const QString &part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns << part.trimmed();
+        // A description that already names its pattern ("Javascript Files (*.js)") is shown as it is.
+        const QString shown = description.contains(pattern)
+            ? description
+            : description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        for (QString &part : patterns)
+            if (part == QLatin1String("*.*"))
+                part = QStringLiteral("*");
+        out << shown + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out;
+}
 
 MsgAnswer QtDialogs::showMessage(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
                                  MsgAnswer defaultAnswer)
@@ -96,6 +108,15 @@ std::optional<QString> QtDialogs::showInput(const QString &title, const QString 
 {
     bool ok = false;
     const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtDialogs::showPasswordInput(const QString &title, const QString &prompt)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Password, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -8,10 +8,29 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+
+namespace {
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureDocumentWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category && QByteArrayView(context.category) == "velora.documents")
+        g_warnings << text;
+    else
+        g_previousHandler(type, context, text);
+}
+
+struct DocumentWarnings {
+    DocumentWarnings() { g_warnings.clear(); g_previousHandler = qInstallMessageHandler(captureDocumentWarnings); }
+    ~DocumentWarnings() { qInstallMessageHandler(g_previousHandler); }
+};
+} // namespace
 
 // The document set driven through the main window, as the commands drive it.
 class tst_Documentos : public QObject {
@@ -33,6 +52,10 @@ private slots:
     void freedTabKeysAreReused();
     void closeAll_data();
     void closeAll();
+    void closingTheFirstDocumentNeverDuplicatesATitle();
+    void closeAllEndsWhateverTheTitles();
+    void numbersOutsideTheSetAreRefused_data();
+    void numbersOutsideTheSetAreRefused();
     void saveAllStopsAtACancelledDialog();
     void captionShortensLongFolders_data();
     void captionShortensLongFolders();
@@ -259,6 +282,115 @@ void tst_Documentos::closeAll()
         QCOMPARE(readAll(b), QByteArray("b\n3"));
     else
         QCOMPARE(readAll(b), QByteArray("b\n"));
+}
+
+// A file may be named like the first document's new title; closing the first document must then not
+// give it that title too, or two tabs could not be told apart.
+void tst_Documentos::closingTheFirstDocumentNeverDuplicatesATitle()
+{
+    m_answers->answerFile(m_work->filePath(QStringLiteral("a.js")));
+    QVERIFY(docs().GuardarArchivo(true));
+    m_answers->answer(MsgAnswer::Yes);   // a file without an extension
+    QVERIFY(docs().AbrirArchivo(write(QStringLiteral("Sin Titulo 1"), "var x;\n"), true));
+    docs().ActivarTab(1);
+    QVERIFY(docs().CerrarArchivo());
+
+    QTabBar *tabs = docs().tabEdicion();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Sin Titulo 1"));
+    QVERIFY(tabs->tabText(0).startsWith(QStringLiteral("Sin Titulo 1")));
+    QCOMPARE_NE(tabs->tabText(0), tabs->tabText(1));
+    QCOMPARE(docs().registro(1).title, tabs->tabText(0));
+    QVERIFY(docs().registro(1).untitled);
+    QCOMPARE(m_main->explorador().nodo(QStringLiteral("file-1"))->text(0), tabs->tabText(0));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(docs().indiceActivo(), 2);
+
+    docs().CerrarTodos();
+    QCOMPARE(tabs->count(), 1);
+    QVERIFY(docs().registro(2).isFree());
+    QCOMPARE(m_answers->texts().size(), 1);   // only the question about the file's kind
+}
+
+// Even with two tabs of one caption (which the program itself no longer makes), Close All closes each
+// tab's own document and ends.
+void tst_Documentos::closeAllEndsWhateverTheTitles()
+{
+    QVERIFY(docs().AbrirArchivo(write(QStringLiteral("b.js"), "b\n"), true));
+    QVERIFY(docs().AbrirArchivo(write(QStringLiteral("c.js"), "c\n"), true));
+    QTabBar *tabs = docs().tabEdicion();
+    for (int n : {2, 3}) {
+        docs().registro(n).title = QStringLiteral("Sin Titulo 1");
+        tabs->setTabText(n - 1, QStringLiteral("Sin Titulo 1"));
+    }
+    docs().CerrarTodos();
+    QCOMPARE(tabs->count(), 1);
+    QVERIFY(docs().registro(2).isFree());
+    QVERIFY(docs().registro(3).isFree());
+    QCOMPARE(docs().registro(1).title, QStringLiteral("Sin Titulo 1"));
+}
+
+void tst_Documentos::numbersOutsideTheSetAreRefused_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("51") << 51;
+    QTest::newRow("far out") << 100000;
+}
+
+// A wrong document number is a program error: it is logged and the look-up answers "nothing there";
+// the program goes on and no document changes.
+void tst_Documentos::numbersOutsideTheSetAreRefused()
+{
+    QFETCH(int, n);
+    const QString path = write(QStringLiteral("f.js"), "function f() {}\n");
+    QVERIFY(docs().AbrirArchivo(path, true));
+    const DocumentWarnings capture;
+    const auto reported = [n](const QString &what) {
+        const bool found = std::any_of(g_warnings.cbegin(), g_warnings.cend(),
+                                       [n](const QString &w) { return w.endsWith(QLatin1Char(' ') + QString::number(n)); });
+        g_warnings.clear();
+        if (!found)
+            qCritical("%s: no warning for %d", qPrintable(what), n);
+        return found;
+    };
+
+    bool allReported = true;
+    DocumentRecord &none = docs().registro(n);
+    allReported &= reported(QStringLiteral("registro"));
+    QVERIFY(none.isFree());
+    none.title = QStringLiteral("written through a wrong number");
+    QVERIFY(docs().registro(n).isFree());
+    g_warnings.clear();
+    QVERIFY(!docs().txtCode(n));
+    allReported &= reported(QStringLiteral("txtCode"));
+    QVERIFY(!docs().existingCode(n));
+    QVERIFY(!docs().GuardarDocumento(n, true));
+    allReported &= reported(QStringLiteral("GuardarDocumento"));
+    docs().ActivarTab(n);
+    allReported &= reported(QStringLiteral("ActivarTab"));
+    docs().ActualizarTitulo(n);
+    allReported &= reported(QStringLiteral("ActualizarTitulo"));
+    docs().mostrar(n);
+    allReported &= reported(QStringLiteral("mostrar"));
+    JsExplorer &explorer = m_main->explorador();
+    QVERIFY(!explorer.GoToFunction(n, QStringLiteral("f")));
+    allReported &= reported(QStringLiteral("GoToFunction"));
+    QCOMPARE(explorer.FunctionLabel(n, 1), QString());
+    allReported &= reported(QStringLiteral("FunctionLabel"));
+    QVERIFY(!explorer.LoadCodeFunctions2(n, QStringLiteral("file-") + QString::number(n), QStringLiteral("function g() {}")));
+    allReported &= reported(QStringLiteral("LoadCodeFunctions2"));
+
+    QVERIFY(allReported);
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(docs().tabEdicion()->count(), 2);
+    QCOMPARE(docs().indiceActivo(), 2);
+    QCOMPARE(docs().registro(2).path, path);
+    QCOMPARE(m_main->explorador().funciones(2).size(), 1);
+    QCOMPARE(docs().registros().firstFree(), 3);
+    for (int k = 3; k <= DocumentSet::kMax; ++k)
+        QVERIFY(docs().registro(k).isFree());
 }
 
 void tst_Documentos::saveAllStopsAtACancelledDialog()

@@ -25,6 +25,7 @@ private slots:
     void savingRescansAndFeedsTheIndex();
     void caseClashReportsAddFunc();
     void unreadableFileReportsLoadCodeFunctions();
+    void unknownTitleReportsLoadCodeFunctions();
     void thousandsOfFunctionsFillTheTree();
     void rightButtonAsksForTheFunctionsMenu();
 
@@ -176,6 +177,17 @@ void tst_JsExplorer::unreadableFileReportsLoadCodeFunctions()
     QVERIFY(!explorer().LoadCodeFunctions(QStringLiteral("gone.js"), QStringLiteral("file-2")));
     QVERIFY(m_answers->texts().last().startsWith(QStringLiteral("LoadCodeFunctions : ")));
     QVERIFY(explorer().funciones(2).isEmpty());
+}
+
+void tst_JsExplorer::unknownTitleReportsLoadCodeFunctions()
+{
+    QVERIFY(docs().AbrirArchivo(write(QStringLiteral("kept.js"), "function k() {}\n"), true));
+    m_answers->clear();
+    QVERIFY(!explorer().LoadCodeFunctions(QStringLiteral("nobody.js"), QStringLiteral("file-2")));
+    QCOMPARE(m_answers->texts(), QStringList{"LoadCodeFunctions : 9 Subscript out of range"});
+    QCOMPARE(m_answers->asked.first().icon, MsgIcon::Critical);
+    QCOMPARE(childTexts(QStringLiteral("file-2")), QStringList{"k"});
+    QCOMPARE(explorer().funciones(2).size(), 1);
 }
 
 void tst_JsExplorer::thousandsOfFunctionsFillTheTree()

@@ -208,12 +208,12 @@ void tst_HelpExplorer::insertion_data()
     QTest::addColumn<EditorRange>("after");
 
     const EditorRange at3_10{3, 10, 3, 10};
-    // ANSI: the command leaves the caret alone; the control keeps it after text inserted at it.
-    QTest::newRow("ANSI, Enter") << 1 << 0 << at3_10 << false << "0123456789!abc" << EditorRange{3, 11, 3, 11};
+    // ANSI: the command does not move the caret: it stays where it was, before the inserted character.
+    QTest::newRow("ANSI, Enter") << 1 << 0 << at3_10 << false << "0123456789!abc" << at3_10;
     QTest::newRow("ANSI, non-ASCII, double click") << 1 << 2 << at3_10 << true << QStringLiteral("0123456789éabc")
-                                                   << EditorRange{3, 11, 3, 11};
+                                                   << at3_10;
     QTest::newRow("ANSI, selection kept") << 1 << 1 << EditorRange{3, 10, 3, 12} << false << "0123456789^abc"
-                                          << EditorRange{3, 11, 3, 13};
+                                          << EditorRange{3, 10, 3, 12};
     QTest::newRow("HTML 4.0, after the first >") << 3 << 0 << at3_10 << false << "0123456789<I></I>abc"
                                                  << EditorRange{3, 13, 3, 13};
     QTest::newRow("HTML 4.0, double click") << 3 << 1 << at3_10 << true << "0123456789<A HREF=></A>abc"

@@ -20,6 +20,8 @@ private slots:
     void dotOpensMembersOfKnownObjectsOnly();
     void choosingInsertsTheRestAndLeavesTheCaretAfterIt_data();
     void choosingInsertsTheRestAndLeavesTheCaretAfterIt();
+    void membersNamedLikeTheirObjectKeepTheirStart_data();
+    void membersNamedLikeTheirObjectKeepTheirStart();
     void tipFollowsTheArguments();
     void tipClosesAtOnceAfterAParenthesis();
     void userFunctionBeforeBuiltIn();
@@ -31,6 +33,7 @@ private:
     bool tipShown() const { return m_editor->SendScintilla(Sci::SCI_CALLTIPACTIVE) != 0; }
 
     ObjectModel m_model;
+    ObjectModel m_ownNames;     // members that begin with their object's name
     UserFunctionIndex m_users;
     std::unique_ptr<LanguageHandler> m_handler;
     std::unique_ptr<CodeEditor> m_editor;
@@ -39,6 +42,7 @@ private:
 void tst_LanguageHandler::initTestCase()
 {
     m_model = ObjectModel::load(testData(QStringLiteral("ref_objects.ini")));
+    m_ownNames = ObjectModel::load(testData(QStringLiteral("ref_objects_own_names.ini")));
     CodeEditor::registerLanguage("if\nfunction\nvar\nreturn\n", "document\nwindow\n");
 }
 
@@ -113,6 +117,40 @@ void tst_LanguageHandler::choosingInsertsTheRestAndLeavesTheCaretAfterIt()
     // Just after the inserted text, before the ";" that followed the caret.
     const EditorRange caret = m_editor->GetSel();
     QCOMPARE(caret, (EditorRange{0, int(line.size()) - 1, 0, int(line.size()) - 1}));
+}
+
+void tst_LanguageHandler::membersNamedLikeTheirObjectKeepTheirStart_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("nothing typed, member starts with the object") << "document." << "documentElement"
+                                                                  << "document.documentElement;";
+    QTest::newRow("other letter case") << "Node." << "nodeName" << "Node.nodeName;";
+    QTest::newRow("member is the object's name") << "window." << "window" << "window.window;";
+    QTest::newRow("start of the member typed") << "document.doc" << "documentElement" << "document.documentElement;";
+    QTest::newRow("after an expression") << "x = window." << "location" << "x = window.location;";
+}
+
+void tst_LanguageHandler::membersNamedLikeTheirObjectKeepTheirStart()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, line);
+
+    m_handler = std::make_unique<LanguageHandler>(m_ownNames, m_users);
+    m_editor->setLanguageHandler(m_handler.get());
+    m_handler->attach(m_editor.get());
+    m_editor->SetText(QStringLiteral(";"));
+    m_editor->SetCaret(0, 0);
+    type(typed);
+    QVERIFY(listShown());
+    m_editor->SendScintilla(Sci::SCI_AUTOCSELECT, 0UL, chosen.toUtf8().constData());
+    m_editor->SendScintilla(Sci::SCI_AUTOCCOMPLETE);
+    QCOMPARE(m_editor->GetLine(0), line);
+    const int caret = int(line.size()) - 1;
+    QCOMPARE(m_editor->GetSel(), (EditorRange{0, caret, 0, caret}));
 }
 
 void tst_LanguageHandler::tipFollowsTheArguments()

@@ -31,6 +31,12 @@ std::optional<QString> ScriptedDialogs::showInput(const QString &title, const QS
     return m_inputs.isEmpty() ? std::nullopt : m_inputs.dequeue();
 }
 
+std::optional<QString> ScriptedDialogs::showPasswordInput(const QString &title, const QString &prompt)
+{
+    asked.append({QStringLiteral("password"), title, prompt, MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok, {}});
+    return m_inputs.isEmpty() ? std::nullopt : m_inputs.dequeue();
+}
+
 QString ScriptedDialogs::showOpenFile(const FileRequest &request)
 {
     asked.append({QStringLiteral("open"), request.title, request.title, MsgIcon::None, MsgButtons::Ok,

@@ -10,7 +10,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {
-        QString kind;   // "message", "input", "open", "save"
+        QString kind;   // "message", "input", "password", "open", "save"
         QString title;
         QString text;   // message text, input prompt, or file dialog title
         MsgIcon icon = MsgIcon::None;
@@ -23,7 +23,7 @@ public:
     ~ScriptedDialogs() override;
 
     // Queued answers are used in order; when the queue is empty a message gets its default answer, an
-    // input and a file dialog are cancelled.
+    // input and a file dialog are cancelled. Password inputs take their answers from the inputs' queue.
     void answer(MsgAnswer a) { m_answers.enqueue(a); }
     void answerInput(const std::optional<QString> &text) { m_inputs.enqueue(text); }
     void answerFile(const QString &path) { m_files.enqueue(path); }
@@ -37,6 +37,7 @@ protected:
                           MsgAnswer defaultAnswer) override;
     std::optional<QString> showInput(const QString &title, const QString &prompt,
                                      const QString &defaultText) override;
+    std::optional<QString> showPasswordInput(const QString &title, const QString &prompt) override;
     QString showOpenFile(const FileRequest &request) override;
     QString showSaveFile(const FileRequest &request) override;
 
