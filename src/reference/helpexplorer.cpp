@@ -2,6 +2,7 @@
 
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
+#include "editor/insercion.h"
 #include "reference/modelpictures.h"
 #include "support/dialogs.h"
 
@@ -198,24 +199,20 @@ void HelpExplorer::insertarTopico()
         return;
     }
     const HelpTopic &topic = topics[index];
-    // The selection is not replaced: the text goes in before it.
-    const EditorRange selection = editor->GetSel();
-    const EditorPosition at = editor->MakePosition(selection.startLine, selection.startCol);
-    const EditorPosition anchor = editor->positionAt(editor->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
-    const EditorPosition caret = editor->positionAt(editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    // A CSS title holds no line break, so the block rule leaves the caret just after it; an HTML body
+    // leaves it just after its first ">". An ANSI character goes in before the caret, which stays put.
     if (isCss(position)) {
-        editor->InsertText(topic.title, at);
-        editor->SetCaret(at.line, at.column + int(topic.title.size()));
+        InsertarBloque(*editor, topic.title);
+    } else if (isHtml(position)) {
+        InsertarHtml(*editor, topic.body);
     } else {
-        editor->InsertText(topic.body, at);
-        // Just after the first ">", inside an element whose end tag follows; at the insertion point when
-        // the body has none.
-        if (isHtml(position))
-            editor->SetCaret(at.line, at.column + int(topic.body.indexOf(u'>') + 1));
-        else
-            keepCaret(*editor, anchor, caret);
+        const EditorRange selection = editor->GetSel();
+        const EditorPosition anchor = editor->positionAt(editor->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
+        const EditorPosition caret = editor->positionAt(editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        editor->InsertText(topic.body, editor->MakePosition(selection.startLine, selection.startCol));
+        keepCaret(*editor, anchor, caret);
+        editor->setFocus();
     }
-    editor->setFocus();
 }
 
 bool HelpExplorer::eventFilter(QObject *watched, QEvent *event)
