@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velora needs (when missing), then configures and builds into build/.
-# Shared by run.sh and test.sh so both commands leave the same tree behind.
+# Shared by run.sh and test.sh so both commands use the same tree: without options only the program and
+# its data are built (what run.sh needs), with --with-tests also every test and benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # fonts-dejavu-core: the build draws the splash's title, and the editor's default font is DejaVu Sans Mono.
+# libxcb1-dev (which qt6-base-dev brings anyway): the tests talk to an X server of their own.
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core"
+qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core libxcb1-dev"
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
 libsecret-tools xvfb xauth hyperfine time"
 
@@ -32,4 +34,8 @@ if [ -n "$missing" ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${VELORA_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build -j "$(nproc)"
+if [ "${1:-}" = "--with-tests" ]; then
+    cmake --build build -j "$(nproc)"
+else
+    cmake --build build -j "$(nproc)" --target velora
+fi

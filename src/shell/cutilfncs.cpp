@@ -40,10 +40,18 @@ bool CUtilFncs::CheckAndCreateMutex(const QString &commandLine)
     return true;
 }
 
-void CUtilFncs::ActivarApp(const QString &commandLine)
+bool CUtilFncs::ActivarApp(const QString &commandLine, int timeoutMs)
 {
     const bool handOver = classifyCommandLine(commandLine) != CommandLineKind::Nothing;
-    m_instance.notifyRunning(handOver ? commandLine : QString());
+    if (m_instance.notifyRunning(handOver ? commandLine : QString(), timeoutMs))
+        return true;
+    // The running copy is stuck or its socket is gone: this start ends, and the file must not vanish
+    // without a word.
+    if (handOver)
+        dialogs().error(Dialogs::applicationTitle()
+                        + QStringLiteral(" is running but did not answer in time, so this file was not opened:\n\n")
+                        + commandLine);
+    return false;
 }
 
 void CUtilFncs::MutexCleanUp()

@@ -17,8 +17,10 @@ public:
     // True when this instance may run: it owns the guard, or the guard could not be made (reported, and
     // the program runs unguarded). False when another instance owns it; then ActivarApp follows.
     bool CheckAndCreateMutex(const QString &commandLine = QString());
-    // Brings the running instance forward, handing it commandLine when that names a file or project.
-    void ActivarApp(const QString &commandLine = QString());
+    // Brings the running instance forward, handing it commandLine when that names a file or project. A
+    // hand-over the running instance does not take within timeoutMs is reported. False: no answer.
+    static constexpr int kHandOverTimeoutMs = 5000;
+    bool ActivarApp(const QString &commandLine = QString(), int timeoutMs = kHandOverTimeoutMs);
     void MutexCleanUp();
 
     void associate() { m_association.associate(); }

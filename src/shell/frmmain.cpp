@@ -278,6 +278,13 @@ void frmMain::showMaximizedOnScreen()
     showMaximized();
 }
 
+void frmMain::dejarEditoresAlSalir()
+{
+    hide();
+    // A hidden widget without a parent is never shown again and the application never deletes it.
+    m_documentos->area()->setParent(nullptr);
+}
+
 void frmMain::mostrarPanel(Panel panel)
 {
     // In full-screen mode a panel command only leaves full-screen mode; the explorer panel comes back.

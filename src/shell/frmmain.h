@@ -53,6 +53,11 @@ public:
     // Opens maximised, filling the work area even where no window manager maximises it.
     void showMaximizedOnScreen();
     bool primeraActivacionPendiente() const { return m_firstActivationPending; }
+    // Only when the program ends: the editors are left to the end of the process instead of being destroyed
+    // with the window. A large file's text and its per-line tables would otherwise be freed piece by piece,
+    // which keeps the process alive for tens of milliseconds after its window has gone; nothing of theirs
+    // needs doing at exit.
+    void dejarEditoresAlSalir();
 
 signals:
     void firstActivationDone();

@@ -1,7 +1,7 @@
 #include "shell/singleinstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -195,9 +195,10 @@ bool SingleInstance::notifyRunning(const QString &path, int timeoutMs)
     sockaddr_un address;
     if (!addressOf(socketPath(), &address))
         return false;
+    // One deadline for the whole exchange: the caller tells the user when it passes.
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto remaining = [&deadline] { return int(qMax<qint64>(0, deadline.remainingTime())); };
     // The owner takes the lock a moment before its socket listens: keep trying for a while.
-    QElapsedTimer clock;
-    clock.start();
     int fd = -1;
     for (;;) {
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -206,16 +207,16 @@ bool SingleInstance::notifyRunning(const QString &path, int timeoutMs)
         if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0)
             break;
         ::close(fd);
-        if (clock.elapsed() >= timeoutMs)
+        if (deadline.hasExpired())
             return false;
-        QThread::msleep(50);
+        QThread::msleep(qMin(50, remaining()));
     }
     QString clean = path;
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    bool answered = writeAll(fd, QByteArray(kRequest) + clean.toUtf8() + '\n', timeoutMs);
+    bool answered = writeAll(fd, QByteArray(kRequest) + clean.toUtf8() + '\n', remaining());
     if (answered) {
         char reply[3];
-        answered = waitFor(fd, POLLIN, timeoutMs) && ::recv(fd, reply, sizeof(reply), MSG_WAITALL) == 3
+        answered = waitFor(fd, POLLIN, remaining()) && ::recv(fd, reply, sizeof(reply), MSG_WAITALL) == 3
                    && std::memcmp(reply, "OK\n", 3) == 0;
     }
     ::close(fd);

@@ -25,8 +25,9 @@ public:
     Outcome acquire();
     // In the owner: start answering later starts. Returns false when the socket cannot listen.
     bool listen();
-    // In a later start: ask the owner to come forward and open path ("" = just come forward).
-    bool notifyRunning(const QString &path, int timeoutMs = 3000);
+    // In a later start: ask the owner to come forward and open path ("" = just come forward). True when
+    // the owner answered within timeoutMs, all of the exchange counted.
+    bool notifyRunning(const QString &path, int timeoutMs);
     void release();
 
     QString lockPath() const;

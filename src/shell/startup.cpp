@@ -11,8 +11,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
 
 bool ComprobarArranque(const QString &programFolder)
 {
@@ -47,9 +45,8 @@ int Main(QApplication &app)
     main.showMaximizedOnScreen();
     const int status = app.exec();
     util.MutexCleanUp();
-    // Everything the program keeps is on disk by now (settings are written as they change, the closing
-    // questions saved the documents). Freeing the language model, the caches and fifty editors one by one
-    // would only keep the process alive after its window has gone.
-    std::fflush(nullptr);
-    std::_Exit(status);
+    main.dejarEditoresAlSalir();
+    // The window and then the application are destroyed as usual: the application hands what the user
+    // copied to the desktop's clipboard manager on its way out.
+    return status;
 }

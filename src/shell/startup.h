@@ -13,3 +13,4 @@ bool ComprobarArranque(const QString &programFolder);
 // Exit statuses of a start that ends before the main window.
 constexpr int kExitInstallationProblem = 1;
 constexpr int kExitOtherInstance = 2;
+constexpr int kExitUsage = 64;   // an option the program does not know (sysexits' EX_USAGE)

@@ -24,13 +24,15 @@ QString installedDataFolder(const QString &executableFolder)
 QString seedUserFolder(const QString &userFolder, const QString &installedData)
 {
     QDir dir(userFolder);
-    if (dir.exists())
-        return dir.absolutePath(); // seeded before: never bring back a file the user removed
     if (!QDir().mkpath(userFolder))
         return dir.absolutePath();
+    // Every start, not only the first: a folder made while the installed data was missing (or half
+    // installed) would otherwise refuse every later start. A file that is there is the user's and stays.
     const QDir source(installedData);
     for (const QString &name : source.entryList(QDir::Files)) {
         const QString target = dir.filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
         if (QFile::copy(source.filePath(name), target))
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }

@@ -1,6 +1,7 @@
 #include "shell/cutilfncs.h"
 #include "support/scripteddialogs.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <cstring>
 #include <QProcess>
@@ -22,6 +23,8 @@ private slots:
     void refusalMessages();
     void handOverReachesTheFirstInstance_data();
     void handOverReachesTheFirstInstance();
+    void unansweredHandOverIsReported_data();
+    void unansweredHandOverIsReported();
     void lockOfADeadProcessIsTakenOver();
     void unusableFolderRunsUnguarded();
     void releasedLockCanBeTakenAgain();
@@ -110,6 +113,48 @@ void tst_SingleInstance::handOverReachesTheFirstInstance()
     QVERIFY(spy.wait(5000));
     QCOMPARE(spy.first().first().toString(), received);
     QVERIFY(later->wait(5000));
+    // An answered hand-over needs no word.
+    QCOMPARE(answers.texts(), commandLine.isEmpty() || received.isEmpty()
+                                  ? QStringList{"Only one instance the Velora! is valid."}
+                                  : QStringList());
+}
+
+void tst_SingleInstance::unansweredHandOverIsReported_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QStringList>("reported");
+    const QString notOpened = QStringLiteral("Velora! is running but did not answer in time, so this file was not opened:\n\n");
+    QTest::newRow("first copy stuck") << QStringLiteral("/home/u/a b.js") << true
+                                      << QStringList{notOpened + "/home/u/a b.js"};
+    QTest::newRow("first copy's socket gone") << QStringLiteral("/home/u/site.jsm") << false
+                                              << QStringList{notOpened + "/home/u/site.jsm"};
+    // Without a file the start was already refused in words; nothing was lost.
+    QTest::newRow("nothing handed over") << QString() << true << QStringList();
+}
+
+void tst_SingleInstance::unansweredHandOverIsReported()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(bool, listening);
+    QFETCH(QStringList, reported);
+    QTemporaryDir dir;
+    // The first copy holds the lock but never runs its event loop while the second start waits: stuck.
+    SingleInstance first(dir.path());
+    QCOMPARE(first.acquire(), SingleInstance::Outcome::Owner);
+    if (listening)
+        QVERIFY(first.listen());
+    ScriptedDialogs answers;
+    CUtilFncs second(dir.path());
+    QVERIFY(!second.CheckAndCreateMutex(commandLine));
+    const qsizetype before = answers.asked.size();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!second.ActivarApp(commandLine, 200));
+    QVERIFY2(clock.elapsed() < 5000, "the hand-over's time limit was not kept");
+    QCOMPARE(answers.texts().mid(before), reported);
+    for (qsizetype i = before; i < answers.asked.size(); ++i)
+        QCOMPARE(answers.asked.at(i).icon, MsgIcon::Critical);
 }
 
 void tst_SingleInstance::lockOfADeadProcessIsTakenOver()

@@ -1,4 +1,5 @@
 #include "support/programfolder.h"
+#include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@ class tst_ProgramFolder : public QObject {
 private slots:
     void environmentWins();
     void executableFolderWithSettings();
-    void userFolderSeededOnce();
+    void userFolderSeededAndMended();
     void stripPathAndSettingsFile();
     void temporaryFilesAreNewAndInTheProgramFolder();
 };
@@ -42,23 +43,33 @@ void tst_ProgramFolder::executableFolderWithSettings()
     QCOMPARE(ProgramFolder::resolve(exe.path()), exe.path());
 }
 
-void tst_ProgramFolder::userFolderSeededOnce()
+void tst_ProgramFolder::userFolderSeededAndMended()
 {
     QTemporaryDir root;
     const QString installed = root.filePath(QStringLiteral("share"));
+    const QString user = root.filePath(QStringLiteral("user/velora"));
+    const QString ini = user + QStringLiteral("/corvet.ini");
+
+    // A first start before the data was installed leaves a folder without the settings file...
+    QCOMPARE(ProgramFolder::seedUserFolder(user, installed), user);
+    QVERIFY(!QFile::exists(ini));
+
+    // ...which a start after the installation mends.
     QDir().mkpath(installed);
     touch(installed + QStringLiteral("/corvet.ini"), "[objetos]\nnum=0\n");
-    touch(installed + QStringLiteral("/2.pal"));
-
-    const QString user = root.filePath(QStringLiteral("user/velora"));
     QCOMPARE(ProgramFolder::seedUserFolder(user, installed), user);
-    QVERIFY(QFile::exists(user + QStringLiteral("/corvet.ini")));
-    QVERIFY(QFileInfo(user + QStringLiteral("/corvet.ini")).isWritable());
+    QCOMPARE(readAll(ini), QByteArray("[objetos]\nnum=0\n"));
+    QVERIFY(QFileInfo(ini).isWritable());
 
-    // A file the user removed later stays removed.
+    // The user's own changes survive; a shipped file that is missing (new, or removed) comes back.
+    touch(ini, "[paths]\nlastpath=/home/u\n");
+    touch(installed + QStringLiteral("/2.pal"), "JASC-PAL");
+    ProgramFolder::seedUserFolder(user, installed);
+    QCOMPARE(readAll(ini), QByteArray("[paths]\nlastpath=/home/u\n"));
+    QCOMPARE(readAll(user + QStringLiteral("/2.pal")), QByteArray("JASC-PAL"));
     QFile::remove(user + QStringLiteral("/2.pal"));
     ProgramFolder::seedUserFolder(user, installed);
-    QVERIFY(!QFile::exists(user + QStringLiteral("/2.pal")));
+    QVERIFY(QFile::exists(user + QStringLiteral("/2.pal")));
 }
 
 void tst_ProgramFolder::stripPathAndSettingsFile()
