@@ -51,13 +51,15 @@ echo "file: $input ($(stat -c %s "$input") bytes, $(wc -l <"$input") lines)" >&2
 # --- the scanner against the line walk ----------------------------------------------------------------------
 "$scanner" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/scanner.json" --benchmark_out_format=json "$input" >&2
-# Median real time of each benchmark, in milliseconds.
-read -r walk_ms scan_ms index_ms < <(node -e '
+# Median real and CPU time of each benchmark, in milliseconds. CPU time is printed beside: on a machine
+# that is busy with other work it moves far less than real time.
+read -r walk_ms scan_ms index_ms walk_cpu scan_cpu < <(node -e '
     // The spread of a counter that never changes is written as NaN, which JSON does not know.
     const text = require("fs").readFileSync(process.argv[1], "utf8").replace(/\bNaN\b/g, "null");
     const runs = JSON.parse(text).benchmarks;
-    const median = (name) => runs.find((b) => b.run_name === name && b.aggregate_name === "median").real_time;
-    console.log(["lineWalk", "scan", "scanAndIndex"].map(median).join(" "));' "$work/scanner.json")
+    const median = (name, field) => runs.find((b) => b.run_name === name && b.aggregate_name === "median")[field];
+    console.log(["lineWalk", "scan", "scanAndIndex"].map((n) => median(n, "real_time"))
+        .concat(["lineWalk", "scan"].map((n) => median(n, "cpu_time"))).join(" "));' "$work/scanner.json")
 
 # --- velora against the minimal window ----------------------------------------------------------------------
 # A private world, and for every run a fresh copy of the shipped program folder, so no run reads what an
@@ -96,6 +98,8 @@ echo
 row comparison "yardstick ms" "measured ms" ratio target result
 r=$(ratio "$scan_ms" "$walk_ms")
 row "scanner / line walk" "$(ms "$walk_ms")" "$(ms "$scan_ms")" "$r" 3 "$(verdict "$r" 3)"
+r=$(ratio "$scan_cpu" "$walk_cpu")
+row "scanner / line walk, CPU time" "$(ms "$walk_cpu")" "$(ms "$scan_cpu")" "$r" 3 "$(verdict "$r" 3)"
 r=$(ratio "$index_ms" "$walk_ms")
 row "scan and index / line walk" "$(ms "$walk_ms")" "$(ms "$index_ms")" "$r" - "(for reference)"
 r=$(ratio "$velora_ms" "$minimal_ms")
