@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
 qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core libxcb1-dev"
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
-libsecret-tools xvfb xauth hyperfine time"
+libsecret-tools xvfb xauth hyperfine time libbenchmark-dev"
 
 wanted="$BUILD_PACKAGES"
 [ "${1:-}" = "--with-tests" ] && wanted="$wanted $TEST_PACKAGES"

@@ -67,6 +67,27 @@ public:
 private:
     static bool startsHeader(const QString &s)
     {
+        // Lower-casing a copy costs allocations on every candidate line; ASCII needs none. Other
+        // characters keep the full rule, as some lower-case to ASCII letters.
+        const qsizetype n = std::min(s.size(), kBraceKeyword.size());
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i)
+            ascii = s.at(i).unicode() < 0x80;
+        if (ascii) {
+            auto matches = [&s](QLatin1StringView keyword) {
+                if (s.size() < keyword.size())
+                    return false;
+                for (qsizetype i = 0; i < keyword.size(); ++i) {
+                    char16_t c = s.at(i).unicode();
+                    if (c >= u'A' && c <= u'Z')
+                        c += u'a' - u'A';
+                    if (c != char16_t(keyword.at(i).unicode()))
+                        return false;
+                }
+                return true;
+            };
+            return matches(kKeyword) || matches(kBraceKeyword);
+        }
         return s.left(kKeyword.size()).toLower() == kKeyword
             || s.left(kBraceKeyword.size()).toLower() == kBraceKeyword;
     }
@@ -162,19 +183,19 @@ private:
 
     // Whether the first bytes of a line (leading blanks dropped) may still make it a header. Any byte
     // outside ASCII leaves the answer to the decoded text: lower-casing is not a byte matter there.
-    static bool mayStartHeader(const QByteArray &line)
+    static bool mayStartHeader(const char *line, qsizetype size)
     {
-        const qsizetype n = std::min(line.size(), kPrefixBytes);
+        const qsizetype n = std::min(size, kPrefixBytes);
         for (qsizetype i = 0; i < n; ++i)
-            if (static_cast<unsigned char>(line.at(i)) >= 0x80)
+            if (static_cast<unsigned char>(line[i]) >= 0x80)
                 return true;
         auto matches = [&](QLatin1StringView keyword) {
-            if (line.size() < keyword.size())
+            if (size < keyword.size())
                 return false;
             for (qsizetype i = 0; i + 1 < keyword.size(); ++i)
-                if ((line.at(i) | 0x20) != keyword.at(i).toLatin1())
+                if ((line[i] | 0x20) != keyword.at(i).toLatin1())
                     return false;
-            return isBlankByte(line.at(keyword.size() - 1));
+            return isBlankByte(line[keyword.size() - 1]);
         };
         return matches(kKeyword) || matches(kBraceKeyword);
     }
@@ -200,7 +221,15 @@ private:
             }
             if (size == 0)
                 return;
-            if (!m_collector.pending()) {
+            if (!m_collector.pending() && m_line.isEmpty() && size >= kPrefixBytes) {
+                // The usual case, the line's first bytes all in this piece: judged where they lie, as
+                // copying them for the nine lines in ten that are no header costs more than the walk.
+                // The first byte alone settles most lines.
+                const char first = static_cast<char>(*data | 0x20);
+                if ((first != 'f' && first != '}' && static_cast<unsigned char>(*data) < 0x80)
+                    || hasRejectedByte(data, kPrefixBytes) || !mayStartHeader(data, size))
+                    return skip();
+            } else if (!m_collector.pending()) {
                 // Decide on the first bytes before looking at the rest, so a long line that is no header
                 // is passed over without being read twice.
                 const qsizetype head = std::min(size, kPrefixBytes - m_line.size());
@@ -211,7 +240,7 @@ private:
                 size -= head;
                 if (m_line.size() < kPrefixBytes)
                     return;
-                if (!mayStartHeader(m_line))
+                if (!mayStartHeader(m_line.constData(), m_line.size()))
                     return skip();
             }
             m_mode = Mode::Live;
@@ -225,17 +254,20 @@ private:
     void skip()
     {
         m_mode = Mode::Skip;
-        m_line.resize(0);
+        if (!m_line.isEmpty())
+            m_line.resize(0);
     }
 
     void endLine()
     {
         const bool take = m_mode == Mode::Live
-            || (m_mode == Mode::Undecided && !m_collector.pending() && mayStartHeader(m_line));
+            || (m_mode == Mode::Undecided && !m_collector.pending()
+                && mayStartHeader(m_line.constData(), m_line.size()));
         if (take)
             m_collector.take(normalizeLine(QString::fromUtf8(m_line)));
         m_mode = Mode::Undecided;
-        m_line.resize(0);
+        if (!m_line.isEmpty())
+            m_line.resize(0);
     }
 
     HeaderCollector m_collector;

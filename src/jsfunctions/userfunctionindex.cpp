@@ -18,13 +18,14 @@ bool UserFunctionIndex::AddFunc(const QString &name, const QString &joinedParame
     if (trimmed.isEmpty())
         return true;
     const QString folded = key(trimmed);
-    if (m_ordinals.contains(folded)) {
+    const int existing = m_ordinals.value(folded, 0);
+    if (existing != 0 && m_spellings.at(existing - 1).contains(trimmed)) {
         if (error)
             *error = QString::number(DuplicateNameError) + QLatin1Char(' ') + duplicateNameDescription();
         return false;
     }
 
-    QStringList slotTexts{trimmed + QStringLiteral("()")};
+    QStringList slotTexts;
     // Empty lists sort first, so an empty one after the first comes from a repeated "f()": it ends the
     // signatures, and the overloads after it get none.
     const QStringList lists = joinedParameters.split(QLatin1Char('|'));
@@ -34,7 +35,16 @@ bool UserFunctionIndex::AddFunc(const QString &name, const QString &joinedParame
         slotTexts.append(trimmed + QLatin1Char('(') + lists.at(i) + QLatin1Char(')'));
     }
 
+    // JavaScript tells "Foo" from "foo", but look-ups here do not: the later spelling joins the entry
+    // already there, its signatures spelt its own way, so the tip and the list offer both.
+    if (existing != 0) {
+        m_signatures[existing - 1].append(slotTexts);
+        m_spellings[existing - 1].append(trimmed);
+        return true;
+    }
+    slotTexts.prepend(trimmed + QStringLiteral("()"));
     m_names.append(trimmed);
+    m_spellings.append(QStringList{trimmed});
     m_signatures.append(slotTexts);
     m_ordinals.insert(folded, int(m_signatures.size()));
     return true;
@@ -45,6 +55,7 @@ void UserFunctionIndex::clear()
     m_ordinals.clear();
     m_signatures.clear();
     m_names.clear();
+    m_spellings.clear();
 }
 
 int UserFunctionIndex::ordinal(const QString &name) const

@@ -94,10 +94,10 @@ void tst_FunctionTable::rebuild_data()
         << QStringList{"f|a, b", "f|a"} << "1 f(a), 2 f(a, b)" << QStringList{"f"}
         << QList<QStringList>{{"f()", "f(a)", "f(a, b)"}} << 0;
     // Sorting treats these as one name, so the exact duplicates are not neighbours; their nodes still
-    // come together, and the name that differs only in case cannot be registered.
+    // come together, and the name that differs only in case adds its lists to the same entry.
     QTest::newRow("same name apart from case")
         << QStringList{"Foo|a", "foo|b", "Foo|c"} << "1 Foo(a), 3 Foo(c), 2 foo(b)" << QStringList{"Foo"}
-        << QList<QStringList>{{"Foo()", "Foo(a)", "Foo(c)"}} << 1;
+        << QList<QStringList>{{"Foo()", "Foo(a)", "Foo(c)", "foo(b)"}} << 0;
     QTest::newRow("repeated parameterless header cuts the overloads")
         << QStringList{"g|", "g|", "g|x"} << "1 g, 2 g, 3 g(x)" << QStringList{"g"}
         << QList<QStringList>{{"g()", "g()"}} << 0;

@@ -23,7 +23,7 @@ private slots:
     void clickingADocumentGoesToItsStart();
     void rescanLeavesOtherDocumentsAlone();
     void savingRescansAndFeedsTheIndex();
-    void caseClashReportsAddFunc();
+    void namesDifferingOnlyInCaseOpenWithoutABox();
     void unreadableFileReportsLoadCodeFunctions();
     void unknownTitleReportsLoadCodeFunctions();
     void thousandsOfFunctionsFillTheTree();
@@ -161,12 +161,19 @@ void tst_JsExplorer::savingRescansAndFeedsTheIndex()
     QVERIFY(m_answers->asked.isEmpty());
 }
 
-void tst_JsExplorer::caseClashReportsAddFunc()
+void tst_JsExplorer::namesDifferingOnlyInCaseOpenWithoutABox()
 {
-    QVERIFY(docs().AbrirArchivo(write(QStringLiteral("c.js"), "function Foo() {}\nfunction foo() {}\n"), true));
-    QCOMPARE(childTexts(QStringLiteral("file-2")).size(), 2);
-    QCOMPARE(m_answers->texts().size(), 1);
-    QVERIFY(m_answers->texts().first().startsWith(QStringLiteral("AddFunc : ")));
+    QVERIFY(docs().AbrirArchivo(testData(QStringLiteral("scan_case_only_names.js")), true));
+    QCOMPARE(m_answers->texts(), QStringList());
+    QCOMPARE(childTexts(QStringLiteral("file-2")),
+             (QStringList{"createNode(kind)", "createNode(kind, flags)", "CreateNode(kind, pos, end)", "IsArray",
+                          "isArray(value)"}));
+    const UserFunctionIndex &index = userFunctionIndex();
+    QCOMPARE(index.count(), 2);
+    QCOMPARE(index.signatures(index.ordinal(QStringLiteral("CREATENODE"))),
+             (QStringList{"createNode()", "createNode(kind)", "createNode(kind, flags)", "CreateNode(kind, pos, end)"}));
+    QCOMPARE(index.signatures(index.ordinal(QStringLiteral("isarray"))),
+             (QStringList{"IsArray()", "IsArray()", "isArray(value)"}));
 }
 
 void tst_JsExplorer::unreadableFileReportsLoadCodeFunctions()

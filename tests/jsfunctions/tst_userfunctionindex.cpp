@@ -9,7 +9,9 @@ private slots:
     void signatures();
     void ordinalsFollowRegistrationAndIgnoreCase();
     void emptyNameRegistersNothing();
-    void nameDifferingOnlyInCaseIsRefused();
+    void namesDifferingOnlyInCaseShareAnEntry_data();
+    void namesDifferingOnlyInCaseShareAnEntry();
+    void sameSpellingTwiceIsRefused();
     void clearStartsOrdinalsAgain();
     void oneIndexForTheProgram();
 };
@@ -69,18 +71,62 @@ void tst_UserFunctionIndex::emptyNameRegistersNothing()
     QCOMPARE(index.ordinal(QStringLiteral("next")), 1);
 }
 
-void tst_UserFunctionIndex::nameDifferingOnlyInCaseIsRefused()
+void tst_UserFunctionIndex::namesDifferingOnlyInCaseShareAnEntry_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstJoined");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondJoined");
+    QTest::addColumn<QStringList>("signatures");
+    QTest::newRow("one list each") << "Foo" << "a" << "foo" << "b" << QStringList{"Foo()", "Foo(a)", "foo(b)"};
+    QTest::newRow("overloads after overloads")
+        << "f" << "a|a, b" << "F" << "x|y" << QStringList{"f()", "f(a)", "f(a, b)", "F(x)", "F(y)"};
+    QTest::newRow("later spelling without parameters") << "f" << "a" << "F" << "" << QStringList{"f()", "f(a)", "F()"};
+    QTest::newRow("each spelling stops at its own empty list")
+        << "f" << "|a" << "F" << "x||y" << QStringList{"f()", "f()", "f(a)", "F(x)"};
+    QTest::newRow("blanks around the later spelling") << "Get" << "k" << " GET " << "k, v"
+                                                      << QStringList{"Get()", "Get(k)", "GET(k, v)"};
+    QTest::newRow("case folding beyond ASCII") << "größe" << "" << "GRÖßE" << "n"
+                                               << QStringList{"größe()", "größe()", "GRÖßE(n)"};
+}
+
+void tst_UserFunctionIndex::namesDifferingOnlyInCaseShareAnEntry()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, firstJoined);
+    QFETCH(QString, second);
+    QFETCH(QString, secondJoined);
+    QFETCH(QStringList, signatures);
+    UserFunctionIndex index;
+    QVERIFY(index.AddFunc(QStringLiteral("before"), QString()));
+    QVERIFY(index.AddFunc(first, firstJoined));
+    QString error;
+    QVERIFY(index.AddFunc(second, secondJoined, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(index.count(), 2);
+    QCOMPARE(index.ordinal(first), 2);
+    QCOMPARE(index.ordinal(second), 2);
+    QCOMPARE(index.signatures(2), signatures);
+    QCOMPARE(index.names(), (QStringList{"before", first}));
+    // The merge used up no ordinal.
+    QVERIFY(index.AddFunc(QStringLiteral("after"), QString()));
+    QCOMPARE(index.ordinal(QStringLiteral("after")), 3);
+}
+
+void tst_UserFunctionIndex::sameSpellingTwiceIsRefused()
 {
     UserFunctionIndex index;
     QVERIFY(index.AddFunc(QStringLiteral("Foo"), QStringLiteral("a")));
-    QString error;
-    QVERIFY(!index.AddFunc(QStringLiteral("foo"), QStringLiteral("b"), &error));
-    QCOMPARE(QStringLiteral("AddFunc : ") + error,
-             QStringLiteral("AddFunc : 457 This key is already associated with an element of this collection"));
-    // The first registration is untouched and the failed one used up no ordinal.
+    QVERIFY(index.AddFunc(QStringLiteral("FOO"), QStringLiteral("c")));
+    const QStringList kept{"Foo()", "Foo(a)", "FOO(c)"};
+    for (const char *again : {"Foo", " FOO "}) {
+        QString error;
+        QVERIFY2(!index.AddFunc(QString::fromUtf8(again), QStringLiteral("b"), &error), again);
+        QCOMPARE(QStringLiteral("AddFunc : ") + error,
+                 QStringLiteral("AddFunc : 457 This key is already associated with an element of this collection"));
+        QCOMPARE(index.signatures(1), kept);
+    }
     QCOMPARE(index.count(), 1);
-    QCOMPARE(index.signatures(index.ordinal(QStringLiteral("FOO"))), (QStringList{"Foo()", "Foo(a)"}));
-    QVERIFY(!index.AddFunc(QStringLiteral(" FOO"), QString()));
     QVERIFY(index.AddFunc(QStringLiteral("bar"), QString()));
     QCOMPARE(index.ordinal(QStringLiteral("bar")), 2);
 }

@@ -1,3 +1,4 @@
+#include "reference/objectmodel.h"
 #include "shell/startupcheck.h"
 #include "support/inifile.h"
 #include "support/testsupport.h"
@@ -22,6 +23,8 @@ private slots:
     void sectionNamesDoNotClash();
     void knownFacts_data();
     void knownFacts();
+    void mostUsedMembers_data();
+    void mostUsedMembers();
     void characterMapHoldsTheHtml4Entities();
     void helpTopicFiles_data();
     void helpTopicFiles();
@@ -262,6 +265,70 @@ void tst_ShippedData::knownFacts()
     const QStringList present = listValues(m_ini, section);
     for (const QString &value : values)
         QVERIFY2(present.contains(value), qPrintable(section + QStringLiteral(" lacks ") + value));
+}
+
+// The members a web author reaches for first, each offered after "object." with its kind, read by the
+// program's own loader. Several are get/set pairs in the declarations the data is made from.
+void tst_ShippedData::mostUsedMembers_data()
+{
+    using Kind = ObjectModel::Kind;
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<ObjectModel::Kind>("kind");
+
+    QTest::newRow("window.location") << "window" << "location" << Kind::Property;
+    QTest::newRow("window.document") << "window" << "document" << Kind::Property;
+    QTest::newRow("window.localStorage") << "window" << "localStorage" << Kind::Property;
+    QTest::newRow("window.addEventListener") << "window" << "addEventListener" << Kind::Method;
+    QTest::newRow("window.setTimeout") << "window" << "setTimeout" << Kind::Method;
+    QTest::newRow("window.requestAnimationFrame") << "window" << "requestAnimationFrame" << Kind::Method;
+    QTest::newRow("window.getComputedStyle") << "window" << "getComputedStyle" << Kind::Method;
+    QTest::newRow("window.innerWidth") << "window" << "innerWidth" << Kind::Property;
+    QTest::newRow("window.fetch") << "window" << "fetch" << Kind::Method;
+    QTest::newRow("document.location") << "document" << "location" << Kind::Property;
+    QTest::newRow("document.getElementById") << "document" << "getElementById" << Kind::Method;
+    QTest::newRow("document.querySelector") << "document" << "querySelector" << Kind::Method;
+    QTest::newRow("document.querySelectorAll") << "document" << "querySelectorAll" << Kind::Method;
+    QTest::newRow("document.createElement") << "document" << "createElement" << Kind::Method;
+    QTest::newRow("document.body") << "document" << "body" << Kind::Property;
+    QTest::newRow("document.title") << "document" << "title" << Kind::Property;
+    QTest::newRow("document.cookie") << "document" << "cookie" << Kind::Property;
+    QTest::newRow("document.documentElement") << "document" << "documentElement" << Kind::Property;
+    QTest::newRow("document.readyState") << "document" << "readyState" << Kind::Property;
+    QTest::newRow("Element.classList") << "Element" << "classList" << Kind::Property;
+    QTest::newRow("Element.innerHTML") << "Element" << "innerHTML" << Kind::Property;
+    QTest::newRow("Element.id") << "Element" << "id" << Kind::Property;
+    QTest::newRow("Element.className") << "Element" << "className" << Kind::Property;
+    QTest::newRow("Element.getAttribute") << "Element" << "getAttribute" << Kind::Method;
+    QTest::newRow("Element.setAttribute") << "Element" << "setAttribute" << Kind::Method;
+    QTest::newRow("Element.closest") << "Element" << "closest" << Kind::Method;
+    QTest::newRow("Element.children") << "Element" << "children" << Kind::Property;
+    QTest::newRow("Element.remove") << "Element" << "remove" << Kind::Method;
+    QTest::newRow("Element.getBoundingClientRect") << "Element" << "getBoundingClientRect" << Kind::Method;
+    QTest::newRow("HTMLElement.style") << "HTMLElement" << "style" << Kind::Property;
+    QTest::newRow("HTMLElement.dataset") << "HTMLElement" << "dataset" << Kind::Property;
+    QTest::newRow("HTMLElement.innerText") << "HTMLElement" << "innerText" << Kind::Property;
+    QTest::newRow("HTMLElement.onclick") << "HTMLElement" << "onclick" << Kind::Event;
+    QTest::newRow("Node.textContent") << "Node" << "textContent" << Kind::Property;
+    QTest::newRow("Node.appendChild") << "Node" << "appendChild" << Kind::Method;
+    QTest::newRow("Node.parentNode") << "Node" << "parentNode" << Kind::Property;
+    QTest::newRow("EventTarget.addEventListener") << "EventTarget" << "addEventListener" << Kind::Method;
+    QTest::newRow("Event.preventDefault") << "Event" << "preventDefault" << Kind::Method;
+    QTest::newRow("Event.target") << "Event" << "target" << Kind::Property;
+    QTest::newRow("input.value") << "input" << "value" << Kind::Property;
+}
+
+void tst_ShippedData::mostUsedMembers()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, member);
+    QFETCH(ObjectModel::Kind, kind);
+
+    static const ObjectModel model = ObjectModel::load(m_ini);
+    const int ordinal = model.objectOrdinal(object);
+    QVERIFY2(ordinal > 0, qPrintable(object));
+    QVERIFY2(model.members(ordinal).contains(ObjectModel::Member{member, kind}),
+             qPrintable(object + QStringLiteral(" lacks ") + member));
 }
 
 void tst_ShippedData::characterMapHoldsTheHtml4Entities()

@@ -54,31 +54,37 @@ function integrityOf(file) {
     return 'sha512-' + crypto.createHash('sha512').update(fs.readFileSync(file)).digest('base64');
 }
 
-// Fetches (once) and unpacks every pinned package; returns package name -> its unpacked folder.
-function fetchAll(cacheDir, log) {
+// Fetches (once) and unpacks one pinned package, checking the tarball against the pinned integrity;
+// returns its unpacked folder.
+function fetchOne(cacheDir, name, log) {
+    const pkg = PINNED.find((p) => p.name === name);
+    if (!pkg) throw new Error(`${name} is not one of the pinned packages`);
     fs.mkdirSync(cacheDir, { recursive: true });
-    const folders = {};
-    for (const pkg of PINNED) {
-        const tarball = path.join(cacheDir, tarballName(pkg));
-        if (!fs.existsSync(tarball)) {
-            log(`fetching ${pkg.name}@${pkg.version}`);
-            childProcess.execFileSync('npm', ['pack', `${pkg.name}@${pkg.version}`, '--silent',
-                '--pack-destination', cacheDir], { stdio: ['ignore', 'ignore', 'inherit'] });
-        }
-        if (integrityOf(tarball) !== pkg.integrity) {
-            fs.unlinkSync(tarball);
-            throw new Error(`${tarball}: integrity differs from the pinned one; removed, run again`);
-        }
-        const folder = tarball.replace(/\.tgz$/, '');
-        const unpacked = path.join(folder, 'package');
-        if (!fs.existsSync(path.join(unpacked, 'package.json'))) {
-            fs.rmSync(folder, { recursive: true, force: true });
-            fs.mkdirSync(folder, { recursive: true });
-            childProcess.execFileSync('tar', ['-xzf', tarball, '-C', folder]);
-        }
-        folders[pkg.name] = unpacked;
+    const tarball = path.join(cacheDir, tarballName(pkg));
+    if (!fs.existsSync(tarball)) {
+        log(`fetching ${pkg.name}@${pkg.version}`);
+        childProcess.execFileSync('npm', ['pack', `${pkg.name}@${pkg.version}`, '--silent',
+            '--pack-destination', cacheDir], { stdio: ['ignore', 'ignore', 'inherit'] });
     }
+    if (integrityOf(tarball) !== pkg.integrity) {
+        fs.unlinkSync(tarball);
+        throw new Error(`${tarball}: integrity differs from the pinned one; removed, run again`);
+    }
+    const folder = tarball.replace(/\.tgz$/, '');
+    const unpacked = path.join(folder, 'package');
+    if (!fs.existsSync(path.join(unpacked, 'package.json'))) {
+        fs.rmSync(folder, { recursive: true, force: true });
+        fs.mkdirSync(folder, { recursive: true });
+        childProcess.execFileSync('tar', ['-xzf', tarball, '-C', folder]);
+    }
+    return unpacked;
+}
+
+// Every pinned package; returns package name -> its unpacked folder.
+function fetchAll(cacheDir, log) {
+    const folders = {};
+    for (const pkg of PINNED) folders[pkg.name] = fetchOne(cacheDir, pkg.name, log);
     return folders;
 }
 
-module.exports = { PINNED, defaultCacheDir, fetchAll };
+module.exports = { PINNED, defaultCacheDir, fetchOne, fetchAll };

@@ -1,7 +1,7 @@
 'use strict';
 // Reads TypeScript's own declaration files of the standard library with TypeScript's own parser: which
-// members an interface has (merged across files and flattened over what it extends), which of them are
-// methods, read-only values or event handlers, and the parameter names of every method and function.
+// members an interface has (merged across files and flattened over what it extends; plain properties,
+// methods and get/set accessors), which of them are methods, read-only values or event handlers, and the parameter names of every method and function.
 // Only the shapes are taken; the files' comments are never read, except for their @deprecated marks.
 
 const fs = require('fs');
@@ -108,6 +108,17 @@ class Declarations {
                 else if (readonly && /^(?:[A-Z][A-Z0-9_]*|NaN)$/.test(name) && node.type && this.isNumeric(node.type))
                     kind = 'constant';
                 byName.set(name, { name, kind, node, owner, deprecated: this.isDeprecated(node) });
+            } else if ((ts.isGetAccessorDeclaration(node) || ts.isSetAccessorDeclaration(node)) && !byName.has(name)) {
+                // "get location(): Location; set location(href: string | Location);" is how the
+                // declarations write a property whose setter takes more than its getter gives, and a
+                // lone "get" is a read-only one: to a script both are plain properties. The pair is
+                // deprecated only when both halves are.
+                const pair = nodes.filter((n) => (ts.isGetAccessorDeclaration(n) || ts.isSetAccessorDeclaration(n))
+                    && this.memberName(n) === name);
+                const getter = pair.find((n) => ts.isGetAccessorDeclaration(n));
+                const type = getter ? getter.type : pair[0].parameters[0] && pair[0].parameters[0].type;
+                const kind = /^on[a-z]+$/.test(name) && type && this.isHandler(type) ? 'event' : 'property';
+                byName.set(name, { name, kind, owner, deprecated: pair.every((n) => this.isDeprecated(n)) });
             }
         }
         for (const entry of byName.values()) {
