@@ -9,6 +9,8 @@
 #include "shell/teclado.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -62,7 +64,8 @@ void cMenus::build()
         it.action->setData(number);
         mostrarTexto(it);
     }
-    connect(bar, &QMenuBar::hovered, this, &cMenus::resaltar);
+    connect(bar, &QMenuBar::hovered, this, &cMenus::resaltarEnBarra);
+    bar->installEventFilter(this);
 }
 
 void cMenus::ponerImagenes(QMenu *menu)
@@ -199,8 +202,17 @@ void cMenus::resaltar(QAction *action)
     const int number = action ? action->data().toInt() : 0;
     if (number == 0)
         return;
+    m_enBucle = true;
     m_main.setStatusText(helpText(number));
     emit MenuHighlight(number);
+}
+
+void cMenus::resaltarEnBarra(QAction *action)
+{
+    // The mouse passing over the bar, or the bar taking back its title when Escape closes a menu, is not
+    // the menu loop: only an open menu or the bar driven by the keyboard is.
+    if (QApplication::activePopupWidget() || m_main.menuBar()->hasFocus())
+        resaltar(action);
 }
 
 void cMenus::alCerrar(QMenu *menu)
@@ -208,8 +220,24 @@ void cMenus::alCerrar(QMenu *menu)
     // A sub-menu closing under an open menu is not the end of the menu loop.
     if (auto *parent = qobject_cast<QMenu *>(menu->parentWidget()); parent && parent->isVisible())
         return;
+    salirDelBucle();
+}
+
+void cMenus::salirDelBucle()
+{
+    m_enBucle = false;
     m_main.setStatusText(QStringLiteral("Ready"));
     emit MenuExit();
+}
+
+bool cMenus::eventFilter(QObject *watched, QEvent *event)
+{
+    // The bar leaves its keyboard mode (Escape, a click elsewhere) by giving the focus back; opening one
+    // of its menus takes the focus too, and that is still the loop.
+    if (event->type() == QEvent::FocusOut && m_enBucle && !QApplication::activePopupWidget()
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        salirDelBucle();
+    return QObject::eventFilter(watched, event);
 }
 
 void cMenus::conectarEditor(int n)

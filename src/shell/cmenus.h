@@ -56,6 +56,9 @@ signals:
     void MenuHighlight(int numero);
     void MenuExit();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Item {
         QAction *action = nullptr;
@@ -68,7 +71,9 @@ private:
 
     void build();
     void resaltar(QAction *action);
+    void resaltarEnBarra(QAction *action);
     void alCerrar(QMenu *menu);
+    void salirDelBucle();
     void mostrarTexto(Item &item);
     void ponerImagenes(QMenu *menu);
     void conectarEditor(int n);
@@ -77,4 +82,5 @@ private:
 
     frmMain &m_main;
     std::vector<Item> m_items;
+    bool m_enBucle = false;   // a menu or the keyboard-driven menu bar has shown an item's help
 };
