@@ -432,8 +432,9 @@ void Documentos::mostrar(int n)
 {
     CodeEditor *editor = txtCode(n);
     m_stack->setCurrentWidget(editor);
-    if (editor->isVisible())
-        editor->setFocus();
+    // Also before the window is shown or while it is inactive: the window then gives the keys to this
+    // editor when it becomes active.
+    editor->setFocus();
 }
 
 void Documentos::ActualizarTitulo(int d)
