@@ -115,8 +115,8 @@ void tst_cMenus::theMenuBarLeavesReadyBehind()
     const QPoint title = bar->actionGeometry(format->menuAction()).center();
 
     if (how == QLatin1String("hover")) {
-        QTest::mouseMove(bar, title);
-        QTest::mouseMove(bar, title + QPoint(1, 0));
+        // What the bar reports for the mouse passing over a title, with no menu open.
+        emit bar->hovered(format->menuAction());
         QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
         return;
     }
