@@ -486,8 +486,9 @@ void Documentos::mostrar(int n)
     if (!editor)
         return;
     m_stack->setCurrentWidget(editor);
-    if (editor->isVisible())
-        editor->setFocus();
+    // Also before the window is shown or while it is inactive: the window then gives the keys to this
+    // editor when it becomes active.
+    editor->setFocus();
 }
 
 void Documentos::ActualizarTitulo(int d)

@@ -86,7 +86,13 @@ constexpr Boton kBotones[] = {
     {Forms, "cmdHImage", "Add Image", "IMAGE", "mnuHtml_Imagen", nullptr},
 };
 
-const char *const kNombresBandas[] = {"tbrMain", "tbrHtml", "tbrEdicion", "tbrJava", "tbrForms"};
+struct NombreBanda {
+    const char *name;
+    const char *title;   // what the tool bars' context menu lists
+};
+constexpr NombreBanda kBandas[] = {
+    {"tbrMain", "Main"}, {"tbrHtml", "Html"}, {"tbrEdicion", "Edit"}, {"tbrJava", "JavaScript"}, {"tbrForms", "Forms"},
+};
 
 const Boton *botonDe(const QString &name)
 {
@@ -101,10 +107,10 @@ const Boton *botonDe(const QString &name)
 Barras::Barras(QMainWindow &main, cMenus &menus, Servicios &servicios)
     : QObject(&main), m_servicios(servicios), m_menus(menus)
 {
-    for (const char *name : kNombresBandas) {
+    for (const NombreBanda &band : kBandas) {
         auto *bar = new QToolBar(&main);
-        bar->setObjectName(QLatin1String(name));
-        bar->setWindowTitle(QLatin1String(name));
+        bar->setObjectName(QLatin1String(band.name));
+        bar->setWindowTitle(QLatin1String(band.title));
         // Bands lie across the top, one or more rows of them, never standing on end.
         bar->setAllowedAreas(Qt::TopToolBarArea);
         bar->setFloatable(false);

@@ -27,9 +27,11 @@
 
 #include "support/resources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QAction>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -39,6 +41,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
+
+#ifdef VELORA_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 frmMain::frmMain(CUtilFncs *util, const LaunchOptions &options, QWidget *parent)
     : QMainWindow(parent), m_util(util), m_options(options)
@@ -163,6 +171,11 @@ void frmMain::Inicializar()
 
     if (m_util)
         connect(&m_util->instance(), &SingleInstance::activationRequested, this, &frmMain::ActivarDesdeOtraInstancia);
+    // A dialog's nested event loop keeps this one turning: hand-overs wait here until it has gone.
+    m_esperaEntregas.setInterval(100);
+    connect(&m_esperaEntregas, &QTimer::timeout, this, &frmMain::atenderEntregas);
+    // Dialogs closing anywhere in the program hand the keyboard back to the editor.
+    qApp->installEventFilter(this);
 }
 
 // Filled in as the panels, menus and tool bands that they prepare are built.
@@ -402,6 +415,8 @@ void frmMain::PrimeraActivacion()
     const QString tips = user.value(QStringLiteral("Opciones/Mostrar sugerencias al iniciar"), QStringLiteral("1")).toString();
     if (IniFile::toNumber(tips) > 0)
         mostrarSugerencia();
+    // Nothing activates the window once the boxes have gone where no window manager runs.
+    enfocarEditor();
     emit firstActivationDone();
 }
 
@@ -446,12 +461,81 @@ void frmMain::DesdeLineaComando(const QString &text)
 
 void frmMain::ActivarDesdeOtraInstancia(const QString &path)
 {
+    // Restored from the task bar the window comes back as it was, maximised included.
     if (isMinimized())
-        showNormal();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
-    activateWindow();
-    if (!path.isEmpty())
-        DesdeLineaComando(path);
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->activateWindow();
+    else
+        activateWindow();
+    m_entregas.append(path);
+    atenderEntregas();
+}
+
+void frmMain::atenderEntregas()
+{
+    // A file opened under an open question would change what the question is about (the exit question
+    // would close it unseen).
+    if (QApplication::activeModalWidget() || Dialogs::showing()) {
+        m_esperaEntregas.start();
+        return;
+    }
+    m_esperaEntregas.stop();
+    const QStringList paths = std::exchange(m_entregas, {});
+    for (const QString &path : paths)
+        if (!path.isEmpty())
+            DesdeLineaComando(path);
+}
+
+namespace {
+
+// Where no window manager runs, the X server hands the keyboard to its root window when a dialog closes,
+// and a focus request stamped with the time of the last input event (as Qt stamps them) loses against
+// that hand-over: the request is made again as of now.
+void tomarTecladoX11(QWidget &window)
+{
+#ifdef VELORA_HAVE_XCB
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
+        xcb_connection_t *connection = x11->connection();
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window.winId()), XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+} // namespace
+
+void frmMain::enfocarEditor()
+{
+    // A question of the dialog interface is open only as long as its own modal window is, so the modal
+    // window is what counts here (its hiding is what calls this).
+    if (!isVisible() || isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    const int n = m_documentos->indiceActivo();
+    if (n == 0)
+        return;
+    if (!isActiveWindow()) {
+        activateWindow();
+        tomarTecladoX11(*this);
+    }
+    m_documentos->txtCode(n)->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The last dialog over this window has closed: the editor takes the keys again at once, so that a
+    // command that puts the focus elsewhere after its dialog still has the last word.
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && (window->isModal() || qobject_cast<QDialog *>(window))
+            && window->parentWidget() && window->parentWidget()->window() == this)
+            enfocarEditor();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool frmMain::ConsultarCierre()
@@ -473,6 +557,11 @@ bool frmMain::ConsultarCierre()
             if (answer == MsgAnswer::Yes && !docs.GuardarDocumento(n, false))
                 return false;
         }
+    }
+    // A file handed over while the questions were open has not been seen yet: it opens instead.
+    if (!m_entregas.isEmpty()) {
+        QTimer::singleShot(0, this, &frmMain::atenderEntregas);
+        return false;
     }
 
     const QString ini = ProgramFolder::ArchivoIni();

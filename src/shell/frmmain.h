@@ -4,6 +4,8 @@
 #include "shell/servicios.h"
 
 #include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -36,8 +38,12 @@ public:
     Barras &barras() const { return *m_barras; }
     void DesdeLineaComando();
     void DesdeLineaComando(const QString &text);
-    // Another start asked this instance to come forward (and maybe open a path).
+    // Another start asked this instance to come forward (and maybe open a path). While a dialog or a
+    // question is open the path waits, and is opened once none is.
     void ActivarDesdeOtraInstancia(const QString &path);
+    bool entregasPendientes() const { return !m_entregas.isEmpty(); }
+    // Gives the keyboard to the active document's editor unless a dialog or a menu stands in front.
+    void enfocarEditor();
     // The closing questions and saves; true when the window may close.
     bool ConsultarCierre();
     QString statusText(int panel) const;
@@ -69,6 +75,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Inicializar();
@@ -95,6 +102,7 @@ private:
     void cerrarAyuda();
     void salirCuandoInactivo();
     void setStatus(int panel, const QString &text);
+    void atenderEntregas();
 
     CUtilFncs *m_util;
     LaunchOptions m_options;
@@ -115,4 +123,6 @@ private:
     LanguageHandler *m_lenguaje = nullptr;
     QLabel *m_status[5] = {};
     QString m_helpFile;
+    QStringList m_entregas;        // paths handed over by later starts, not opened yet
+    QTimer m_esperaEntregas;
 };

@@ -4,6 +4,15 @@
 
 namespace {
 Dialogs *g_dialogs = nullptr;
+int g_showing = 0;
+
+// Counts a question as open for as long as it waits, whatever way its answer comes back.
+struct Showing {
+    Showing() { ++g_showing; }
+    ~Showing() { --g_showing; }
+    Showing(const Showing &) = delete;
+    Showing &operator=(const Showing &) = delete;
+};
 
 // Answers every question with its default; stands in until the program or a test installs its own, so
 // that a message raised before that point is logged instead of crashing.
@@ -35,6 +44,11 @@ QString Dialogs::applicationTitle()
     return QStringLiteral("Velora!");
 }
 
+bool Dialogs::showing()
+{
+    return g_showing > 0;
+}
+
 QString iconName(MsgIcon icon)
 {
     switch (icon) {
@@ -63,6 +77,7 @@ MsgAnswer Dialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons
 {
     const QString shownTitle = title.isEmpty() ? applicationTitle() : title;
     qCDebug(lcMessages).noquote() << "message" << shownTitle << iconName(icon) << text;
+    const Showing showing;
     const MsgAnswer answer = showMessage(shownTitle, text, icon, buttons, defaultAnswer);
     qCDebug(lcMessages).noquote() << "answer" << answerName(answer);
     return answer;
@@ -92,6 +107,7 @@ std::optional<QString> Dialogs::input(const QString &prompt, const QString &titl
 {
     const QString shownTitle = title.isEmpty() ? applicationTitle() : title;
     qCDebug(lcMessages).noquote() << "input" << shownTitle << prompt;
+    const Showing showing;
     auto answer = showInput(shownTitle, prompt, defaultText);
     qCDebug(lcMessages).noquote() << "answer" << (answer ? *answer : QStringLiteral("<cancelled>"));
     return answer;
@@ -110,6 +126,7 @@ std::optional<QString> Dialogs::inputPassword(const QString &prompt, const QStri
 QString Dialogs::openFile(const FileRequest &request)
 {
     qCDebug(lcMessages).noquote() << "open dialog" << request.title;
+    const Showing showing;
     const QString path = showOpenFile(request);
     qCDebug(lcMessages).noquote() << "answer" << (path.isEmpty() ? QStringLiteral("<cancelled>") : path);
     return path;
@@ -118,6 +135,7 @@ QString Dialogs::openFile(const FileRequest &request)
 QString Dialogs::saveFile(const FileRequest &request)
 {
     qCDebug(lcMessages).noquote() << "save dialog" << request.title;
+    const Showing showing;
     const QString path = showSaveFile(request);
     qCDebug(lcMessages).noquote() << "answer" << (path.isEmpty() ? QStringLiteral("<cancelled>") : path);
     return path;

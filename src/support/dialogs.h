@@ -45,6 +45,8 @@ public:
     QString saveFile(const FileRequest &request);
 
     static QString applicationTitle();
+    // True while any question or file dialog of this interface waits for its answer.
+    static bool showing();
 
 protected:
     virtual MsgAnswer showMessage(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,

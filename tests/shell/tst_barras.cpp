@@ -7,6 +7,7 @@
 #include "mainwindowfixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
@@ -17,6 +18,7 @@ private slots:
     void init();
     void cleanup();
     void bandsInBandOrder();
+    void contextMenuNamesTheBandsReadably();
     void buttons_data();
     void buttons();
     void buttonsRunTheirCommands();
@@ -50,6 +52,18 @@ void tst_Barras::bandsInBandOrder()
         QVERIFY(!w().toolBarBreak(band));
     }
     QCOMPARE(names, (QStringList{"tbrMain", "tbrHtml", "tbrEdicion", "tbrJava", "tbrForms"}));
+}
+
+void tst_Barras::contextMenuNamesTheBandsReadably()
+{
+    // The tool bars' own context menu, where a user hides and shows bands.
+    std::unique_ptr<QMenu> menu(w().createPopupMenu());
+    QVERIFY(menu);
+    QStringList titles;
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator())
+            titles << action->text();
+    QCOMPARE(titles, (QStringList{"Main", "Html", "Edit", "JavaScript", "Forms"}));
 }
 
 void tst_Barras::buttons_data()

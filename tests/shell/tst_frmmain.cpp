@@ -30,6 +30,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void anotherStartHandsOverAPath();
+    void aHandOverWaitsForTheOpenModalWindow();
+    void aHandOverDuringTheExitQuestionIsNotLost();
+    void anotherStartRestoresOnlyAMinimisedWindow_data();
+    void anotherStartRestoresOnlyAMinimisedWindow();
     void projectOnTheCommandLineIsAnswered();
     void firstActivationShowsAboutThenOpensTheCommandLine();
 
@@ -264,6 +268,73 @@ void tst_frmMain::anotherStartHandsOverAPath()
     frmMain w(nullptr, {});
     w.ActivarDesdeOtraInstancia(path);
     QCOMPARE(w.documentos().registro(2).title, QStringLiteral("handed.js"));
+}
+
+void tst_frmMain::aHandOverWaitsForTheOpenModalWindow()
+{
+    const QString path = m_work->filePath(QStringLiteral("handed.js"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    frmMain w(nullptr, {});
+    QDialog modal(&w);
+    bool openedUnderTheDialog = true;
+    QTimer::singleShot(0, &modal, [&] {
+        w.ActivarDesdeOtraInstancia(path);
+        openedUnderTheDialog = !w.documentos().registro(2).isFree();
+        QTimer::singleShot(0, &modal, &QDialog::accept);
+    });
+    modal.exec();
+    QVERIFY(!openedUnderTheDialog);
+    QTRY_COMPARE(w.documentos().registro(2).title, QStringLiteral("handed.js"));
+    QVERIFY(!w.entregasPendientes());
+}
+
+void tst_frmMain::aHandOverDuringTheExitQuestionIsNotLost()
+{
+    const QString path = m_work->filePath(QStringLiteral("handed.js"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    frmMain w(nullptr, {});
+    w.documentos().txtCode(1)->AddText(QStringLiteral("var a = 1;"));
+    m_answers->answer(MsgAnswer::Yes);   // exit
+    m_answers->answer(MsgAnswer::No);    // do not save "Sin Titulo 1"
+    bool openedUnderTheQuestion = true;
+    m_answers->whileAsking = [&](const ScriptedDialogs::Asked &asked) {
+        if (asked.text != QLatin1String("Exit from Velora!"))
+            return;
+        w.ActivarDesdeOtraInstancia(path);
+        openedUnderTheQuestion = !w.documentos().registro(2).isFree();
+    };
+
+    // The closing stops short of its end (nothing written, the lock kept) and the file opens instead.
+    QVERIFY(!w.ConsultarCierre());
+    QVERIFY(!openedUnderTheQuestion);
+    QVERIFY(IniFile::read(ini(), QStringLiteral("paths"), QStringLiteral("lastpath")).isEmpty());
+    QTRY_COMPARE(w.documentos().registro(2).title, QStringLiteral("handed.js"));
+    QCOMPARE(w.documentos().indiceActivo(), 2);
+}
+
+void tst_frmMain::anotherStartRestoresOnlyAMinimisedWindow_data()
+{
+    QTest::addColumn<int>("before");   // Qt::WindowStates
+    QTest::addColumn<int>("after");
+    QTest::newRow("minimised from maximised") << int(Qt::WindowMinimized | Qt::WindowMaximized)
+                                              << int(Qt::WindowMaximized);
+    QTest::newRow("minimised from normal") << int(Qt::WindowMinimized) << int(Qt::WindowNoState);
+    QTest::newRow("maximised") << int(Qt::WindowMaximized) << int(Qt::WindowMaximized);
+    QTest::newRow("normal") << int(Qt::WindowNoState) << int(Qt::WindowNoState);
+}
+
+void tst_frmMain::anotherStartRestoresOnlyAMinimisedWindow()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    frmMain w(nullptr, {});
+    w.setWindowState(Qt::WindowStates(before));
+    w.ActivarDesdeOtraInstancia(QString());
+    QCOMPARE(int(w.windowState() & ~Qt::WindowActive), after);
 }
 
 void tst_frmMain::projectOnTheCommandLineIsAnswered()

@@ -22,6 +22,8 @@ private slots:
     void highlightShowsTheHelpText_data();
     void highlightShowsTheHelpText();
     void closingTheMenusSaysReady();
+    void theMenuBarLeavesReadyBehind_data();
+    void theMenuBarLeavesReadyBehind();
     void popUpMenus();
     void bookmarkKeyTogglesTheMarker();
     void propertiesByKey();
@@ -92,6 +94,49 @@ void tst_MenuPrincipal::closingTheMenusSaysReady()
     edit->hide();
     QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
     QCOMPARE(exited.size(), 2);
+}
+
+void tst_MenuPrincipal::theMenuBarLeavesReadyBehind_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse over the bar only") << "hover";
+    QTest::newRow("menu closed with Escape") << "escape";
+    QTest::newRow("menu closed by its command") << "command";
+}
+
+void tst_MenuPrincipal::theMenuBarLeavesReadyBehind()
+{
+    QFETCH(QString, how);
+    QVERIFY(m_f->mostrar());
+    cMenus &menus = w().menus();
+    QMenuBar *bar = w().menuBar();
+    QMenu *format = menus.menu(QStringLiteral("mnuFormato"));
+    QAction *item = menus.accion(QStringLiteral("mnuFormato_sangrar_izq"));
+    const QPoint title = bar->actionGeometry(format->menuAction()).center();
+
+    if (how == QLatin1String("hover")) {
+        // What the bar reports for the mouse passing over a title, with no menu open.
+        emit bar->hovered(format->menuAction());
+        QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
+        return;
+    }
+    QSignalSpy exited(&menus, &cMenus::MenuExit);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+    QTRY_VERIFY(format->isVisible());
+    emit format->hovered(item);
+    QCOMPARE(w().statusText(1), QStringLiteral("Move text block to left"));
+    if (how == QLatin1String("escape")) {
+        QTest::keyClick(format, Qt::Key_Escape);
+        QVERIFY(!format->isVisible());
+        QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
+        // The bar keeps its title lit for the keyboard; a second Escape leaves it.
+        QTest::keyClick(bar, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(format, Qt::LeftButton, {}, format->actionGeometry(item).center());
+        QTRY_VERIFY(!format->isVisible());
+    }
+    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
+    QCOMPARE(exited.size(), 1);
 }
 
 void tst_MenuPrincipal::popUpMenus()

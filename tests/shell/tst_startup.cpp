@@ -141,7 +141,8 @@ void tst_Startup::secondStartHandsItsFileToTheFirst()
     f.close();
     const QString ini = folder.file(QStringLiteral("corvet.ini"));
 
-    // The first instance waits in its About box, as it would on a desktop, and still answers.
+    // The first instance waits in its About box, as it would on a desktop, and still answers; the file
+    // waits for the box to close rather than opening behind it.
     QProcess first;
     first.setProcessEnvironment(environment(folder, runtime));
     first.start(QStringLiteral(VELORA_BINARY), QStringList());
@@ -153,8 +154,8 @@ void tst_Startup::secondStartHandsItsFileToTheFirst()
     second.start(QStringLiteral(VELORA_BINARY), {file});
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitCode(), kExitOtherInstance);
-    QTRY_COMPARE_WITH_TIMEOUT(IniFile::read(ini, QStringLiteral("archivos"), QStringLiteral("arch1")), file, 30000);
     QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(IniFile::read(ini, QStringLiteral("archivos"), QStringLiteral("arch1")), QString());
     first.kill();
     first.waitForFinished();
 }

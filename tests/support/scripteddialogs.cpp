@@ -20,6 +20,8 @@ MsgAnswer ScriptedDialogs::showMessage(const QString &title, const QString &text
                                        MsgAnswer defaultAnswer)
 {
     asked.append({QStringLiteral("message"), title, text, icon, buttons, defaultAnswer, {}});
+    if (whileAsking)
+        whileAsking(asked.last());
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     return m_answers.isEmpty() ? defaultAnswer : m_answers.dequeue();
@@ -28,6 +30,8 @@ MsgAnswer ScriptedDialogs::showMessage(const QString &title, const QString &text
 std::optional<QString> ScriptedDialogs::showInput(const QString &title, const QString &prompt, const QString &)
 {
     asked.append({QStringLiteral("input"), title, prompt, MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok, {}});
+    if (whileAsking)
+        whileAsking(asked.last());
     return m_inputs.isEmpty() ? std::nullopt : m_inputs.dequeue();
 }
 
@@ -41,6 +45,8 @@ QString ScriptedDialogs::showOpenFile(const FileRequest &request)
 {
     asked.append({QStringLiteral("open"), request.title, request.title, MsgIcon::None, MsgButtons::Ok,
                   MsgAnswer::Ok, request});
+    if (whileAsking)
+        whileAsking(asked.last());
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }
 
@@ -48,5 +54,7 @@ QString ScriptedDialogs::showSaveFile(const FileRequest &request)
 {
     asked.append({QStringLiteral("save"), request.title, request.title, MsgIcon::None, MsgButtons::Ok,
                   MsgAnswer::Ok, request});
+    if (whileAsking)
+        whileAsking(asked.last());
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }

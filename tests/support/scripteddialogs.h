@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Answers the program's questions from a script and records every one it was asked, so tests can check
 // wording, icons and order without a display.
 class ScriptedDialogs : public Dialogs {
@@ -29,6 +31,9 @@ public:
     void answerFile(const QString &path) { m_files.enqueue(path); }
 
     QList<Asked> asked;
+    // Runs while a question is open, before it is answered: what happens meanwhile (a timer, another
+    // start's hand-over) arrives here.
+    std::function<void(const Asked &)> whileAsking;
     QStringList texts() const;        // texts of every message, in order
     void clear() { asked.clear(); }
 
