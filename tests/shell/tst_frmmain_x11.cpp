@@ -1,8 +1,8 @@
 #include "documents/documentos.h"
-#include "shell/codeeditor.h"
+#include "editor/codeeditor.h"
 #include "shell/frmmain.h"
 #include "shell/frmtip.h"
-#include "shell/programfolder.h"
+#include "support/programfolder.h"
 #include "support/qtdialogs.h"
 #include "support/testsupport.h"
 
