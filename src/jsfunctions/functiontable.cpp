@@ -13,23 +13,21 @@ namespace {
 // orders by name, a name before every longer name it begins, and then by parameters.
 void appendSortKey(QString &keys, const FunctionEntry &entry)
 {
-    bool ascii = true;
-    for (const QString *part : {&entry.name, &entry.parameters})
-        for (const QChar c : *part)
-            ascii = ascii && c.unicode() < 0x80;
-    if (!ascii) {
-        keys += entry.name.toCaseFolded();
-        keys += QChar(0);
-        keys += entry.parameters.toCaseFolded();
-        return;
-    }
-    // Folding ASCII is lowering A-Z, done in place without a string of its own.
+    // Folding ASCII is lowering A-Z, done in place without a string of its own; the first character
+    // outside ASCII sends the whole entry to the full folding.
     const qsizetype start = keys.size();
     keys.resize(start + entry.name.size() + 1 + entry.parameters.size());
     QChar *out = keys.data() + start;
     for (const QString *part : {&entry.name, &entry.parameters}) {
         for (const QChar c : *part) {
             const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                keys.truncate(start);
+                keys += entry.name.toCaseFolded();
+                keys += QChar(0);
+                keys += entry.parameters.toCaseFolded();
+                return;
+            }
             *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
         }
         if (part == &entry.name)

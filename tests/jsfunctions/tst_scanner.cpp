@@ -93,6 +93,8 @@ void tst_Scanner::headers_data()
     QTest::newRow("capital c-cedilla passes") << QStringList{"function Ça()"} << QStringList{"Ça|"};
     QTest::newRow("blanks of every kind around the header")
         << QStringList{"\t\v" + nul + " function f(a)\t" + nul + "\v "} << QStringList{"f|a"};
+    QTest::newRow("deep indentation, spaces then a tab")
+        << QStringList{QString(11, u' ') + "\t  function deep(a)"} << QStringList{"deep|a"};
     // The scratch string is split at its first bar, so a bar in the name moves the rest into the list.
     QTest::newRow("bar in the name") << QStringList{"function a|b(x)"} << QStringList{"a|b|x"};
     QTest::newRow("order found, not sorted")
