@@ -8,30 +8,31 @@
 
 namespace {
 
-// The sort key of one entry: name and parameters case-folded, joined by a NUL. A NUL sorts before every
-// character a name can hold (scanned lines have none), so one comparison of the joined texts orders by
-// name, a name before every longer name it begins, and then by parameters.
-QString sortKey(const FunctionEntry &entry)
+// Appends the sort key of one entry to keys: name and parameters case-folded, joined by a NUL. A NUL sorts
+// before every character a name can hold (scanned lines have none), so one comparison of the joined texts
+// orders by name, a name before every longer name it begins, and then by parameters.
+void appendSortKey(QString &keys, const FunctionEntry &entry)
 {
-    const qsizetype size = entry.name.size() + 1 + entry.parameters.size();
-    bool ascii = true;
-    for (const QString *part : {&entry.name, &entry.parameters})
-        for (const QChar c : *part)
-            ascii = ascii && c.unicode() < 0x80;
-    if (!ascii)
-        return entry.name.toCaseFolded() + QChar(0) + entry.parameters.toCaseFolded();
-    // Folding ASCII is lowering A-Z; done by hand it costs one allocation instead of three.
-    QString key(size, Qt::Uninitialized);
-    QChar *out = key.data();
+    // Folding ASCII is lowering A-Z, done in place without a string of its own; the first character
+    // outside ASCII sends the whole entry to the full folding.
+    const qsizetype start = keys.size();
+    keys.resize(start + entry.name.size() + 1 + entry.parameters.size());
+    QChar *out = keys.data() + start;
     for (const QString *part : {&entry.name, &entry.parameters}) {
         for (const QChar c : *part) {
             const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                keys.truncate(start);
+                keys += entry.name.toCaseFolded();
+                keys += QChar(0);
+                keys += entry.parameters.toCaseFolded();
+                return;
+            }
             *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
         }
         if (part == &entry.name)
             *out++ = QChar(0);
     }
-    return key;
 }
 
 // The first eight code units of a key as two numbers, in the same order as the texts: most comparisons
@@ -42,7 +43,7 @@ struct KeyPrefix {
     auto operator<=>(const KeyPrefix &) const = default;
 };
 
-KeyPrefix keyPrefix(const QString &key)
+KeyPrefix keyPrefix(QStringView key)
 {
     auto unit = [&key](qsizetype i) -> quint64 { return i < key.size() ? key.at(i).unicode() : 0; };
     KeyPrefix prefix;
@@ -55,38 +56,53 @@ KeyPrefix keyPrefix(const QString &key)
 
 } // namespace
 
-FunctionTable BuildFunctionTable(const QStringList &scratch)
+FunctionTable SortFunctionTable(FunctionTable entries)
 {
-    // Folded once per entry: comparing without case inside the sort folds both texts at every step,
-    // which dominates the scan of a file with thousands of functions.
+    // Folded once per entry, all keys in one buffer: comparing without case inside the sort folds both
+    // texts at every step, and a string per key costs an allocation per function of a large file.
     struct Order {
         KeyPrefix prefix;
         qsizetype index;
+        qsizetype keyStart;
+        qsizetype keySize;
     };
-    FunctionTable entries;
-    QStringList keys;
+    qsizetype total = 0;
+    for (const FunctionEntry &entry : std::as_const(entries))
+        total += entry.name.size() + 1 + entry.parameters.size();
+    QString keys;
+    keys.reserve(total);   // folding outside ASCII may lengthen a key, hence offsets rather than views
     QList<Order> order;
-    entries.reserve(scratch.size());
-    keys.reserve(scratch.size());
-    order.reserve(scratch.size());
-    for (const QString &line : scratch) {
-        const qsizetype bar = line.indexOf(QLatin1Char('|'));
-        FunctionEntry entry = bar < 0 ? FunctionEntry{line, QString()}
-                                      : FunctionEntry{line.left(bar), line.mid(bar + 1)};
-        keys.append(sortKey(entry));
-        order.append({keyPrefix(keys.last()), entries.size()});
-        entries.append(std::move(entry));
+    order.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qsizetype start = keys.size();
+        appendSortKey(keys, entries.at(i));
+        const QStringView key = QStringView(keys).sliced(start);
+        order.append({keyPrefix(key), i, start, key.size()});
     }
-    std::stable_sort(order.begin(), order.end(), [&keys](const Order &a, const Order &b) {
+    const QStringView all(keys);
+    std::stable_sort(order.begin(), order.end(), [all](const Order &a, const Order &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        return QStringView(keys.at(a.index)).compare(QStringView(keys.at(b.index))) < 0;
+        return all.sliced(a.keyStart, a.keySize).compare(all.sliced(b.keyStart, b.keySize)) < 0;
     });
+    FunctionEntry *found = entries.data();
     FunctionTable table;
     table.reserve(entries.size());
     for (const Order &o : std::as_const(order))
-        table.append(std::move(entries[o.index]));
+        table.append(std::move(found[o.index]));
     return table;
+}
+
+FunctionTable BuildFunctionTable(const QStringList &scratch)
+{
+    FunctionTable entries;
+    entries.reserve(scratch.size());
+    for (const QString &line : scratch) {
+        const qsizetype bar = line.indexOf(QLatin1Char('|'));
+        entries.append(bar < 0 ? FunctionEntry{line, QString()}
+                               : FunctionEntry{line.left(bar), line.mid(bar + 1)});
+    }
+    return SortFunctionTable(std::move(entries));
 }
 
 QList<RebuildStep> RebuildIndex(const FunctionTable &table, UserFunctionIndex &index, QStringList *errors)

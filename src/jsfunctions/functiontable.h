@@ -13,6 +13,9 @@ class UserFunctionIndex;
 // Entries that compare equal keep the order in which they were found.
 FunctionTable BuildFunctionTable(const QStringList &scratch);
 
+// The same order for entries already split: what BuildFunctionTable does after splitting.
+FunctionTable SortFunctionTable(FunctionTable entries);
+
 // One function node of the tree, in the order the nodes are added: position is 1-based in the table.
 struct RebuildStep {
     int position = 0;

@@ -22,7 +22,15 @@ bool Utf8Validator::feed(const char *data, qsizetype size)
     const auto *end = p + size;
     while (p < end) {
         if (m_pending == 0) {
-            // Skip ASCII quickly, eight bytes at a time: most source text is ASCII.
+            // Skip ASCII quickly, sixteen bytes at a time: most source text is ASCII, and every file the
+            // editor opens passes through here.
+            while (end - p >= 16) {
+                quint64 words[2];
+                memcpy(words, p, 16);
+                if ((words[0] | words[1]) & 0x8080808080808080ULL)
+                    break;
+                p += 16;
+            }
             while (end - p >= 8) {
                 quint64 word;
                 memcpy(&word, p, 8);

@@ -91,6 +91,12 @@ void tst_Scanner::headers_data()
     QTest::newRow("body on the same line") << QStringList{"function f(a) { return a; }"} << QStringList{"f|a"};
     QTest::newRow("non-ascii name") << QStringList{"function größe(w)"} << QStringList{"größe|w"};
     QTest::newRow("capital c-cedilla passes") << QStringList{"function Ça()"} << QStringList{"Ça|"};
+    QTest::newRow("blanks of every kind around the header")
+        << QStringList{"\t\v" + nul + " function f(a)\t" + nul + "\v "} << QStringList{"f|a"};
+    QTest::newRow("deep indentation, spaces then a tab")
+        << QStringList{QString(11, u' ') + "\t  function deep(a)"} << QStringList{"deep|a"};
+    // The scratch string is split at its first bar, so a bar in the name moves the rest into the list.
+    QTest::newRow("bar in the name") << QStringList{"function a|b(x)"} << QStringList{"a|b|x"};
     QTest::newRow("order found, not sorted")
         << QStringList{"function b()", "function a()"} << QStringList{"b|", "a|"};
 
@@ -112,6 +118,12 @@ void tst_Scanner::headers_data()
         << QStringList{"function foo", "// note", "(a)"} << QStringList{"foo|a"};
     QTest::newRow("a pending header swallows the next one")
         << QStringList{"function foo", "function bar(x)"} << QStringList{"foofunction bar|x"};
+    QTest::newRow("split header closed by a non-ascii line")
+        << QStringList{"function foo", "(größe)"} << QStringList{"foo|größe"};
+    QTest::newRow("a rejected non-ascii line leaves the header pending")
+        << QStringList{"function foo(", "ç", "a)"} << QStringList{"foo|a"};
+    QTest::newRow("non-ascii header swallows the next ascii line")
+        << QStringList{"function größe", "(w)"} << QStringList{"größe|w"};
     QTest::newRow("pending header dropped at the end") << QStringList{"function foo", "(a, b"} << QStringList{};
     QTest::newRow("header inside a block comment")
         << QStringList{"/*", "function old(x)", "*/"} << QStringList{"old|x"};
