@@ -3,6 +3,7 @@
 #include "documents/comandosdocumentos.h"
 #include "documents/comandosedicion.h"
 #include "documents/frmconfeditor.h"
+#include "html/comandoscolor.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
@@ -64,6 +65,13 @@ void ejecutarFuncion(Contexto &c)
 void PaginaWeb(Contexto &c)
 {
     AbrirReferenciaWeb(QString::fromUtf8(comando(c.numero).key));
+}
+
+// Mode 1 is the colour dialog, mode 2 the palette browser.
+template <int Modo>
+void insertarColor(Contexto &c)
+{
+    ComandosColor::InsertarColor(docs(c), Modo, c.servicios.ventana);
 }
 
 void configurarEditor(Contexto &c)
@@ -183,7 +191,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuInsertar_FechaHora", "Date/Time", "", "", "Insert current date/time", enDocumentos<InsertarFechaHora>},
     separador(),
     {1, "mnuInsertar_Fuente", "Font", "", "FONT", "Insert font", noDisponible},
-    {1, "mnuInsertar_Color", "&Color", "", "COLOR", "Insert a color", noDisponible},
+    {1, "mnuInsertar_Color", "&Color", "", "COLOR", "Insert a color", insertarColor<1>},
     {1, "mnuInsertar_Script", "&Script", "", "SCRIPT", "Insert a script", noDisponible},
     separador(),
     {1, "mnuHtml_InsertarHipervinculo", "Hi&perlink", "", "HIPERLINK", "Insert a hiperlink", noDisponible},
@@ -297,7 +305,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuValidar_XML", "Validate &XML", "Alt+Shift+F5", "", "Validate xml content", PaginaWeb},
     separador(),
     {1, "mnuUtilidades_ImageBrowser", "&Image Browser", "Shift+F5", "ADVBMP", "Show the Image Browser", noDisponible},
-    {1, "mnuUtilidades_ExploradorColores", "&Color Browser", "Shift+F6", "ADVCOL", "Show the advanced color browser", noDisponible},
+    {1, "mnuUtilidades_ExploradorColores", "&Color Browser", "Shift+F6", "ADVCOL", "Show the advanced color browser", insertarColor<2>},
 
     menu("mnuShell", "&Shell"),
     {1, "mnuShell_Copiar", "File C&opy", "", "COPY", "Copies file to destiny", noDisponible},

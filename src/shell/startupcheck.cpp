@@ -1,5 +1,6 @@
 #include "shell/startupcheck.h"
 
+#include "html/palette.h"
 #include "support/inifile.h"
 
 #include <QDir>
@@ -9,14 +10,12 @@
 
 namespace {
 const char *const kBaseFiles[] = {"corvet.ini", "ansi.ctl", "html.ctl", "html4.ctl", "css.ctl", "css2.ctl"};
-const char *const kPalettes[] = {"2.pal",       "8.pal",       "16.pal",    "256c.pal",   "256g.pal",
-                                 "browser.pal", "default.pal", "named.pal", "windows.pal"};
 
 QString firstMissing(const QDir &folder, const auto &names)
 {
-    for (const char *name : names) {
-        if (!QFileInfo::exists(folder.filePath(QLatin1String(name))))
-            return QStringLiteral("File not found : ") + QLatin1String(name) + QStringLiteral(" on application path.");
+    for (const QString name : names) {
+        if (!QFileInfo::exists(folder.filePath(name)))
+            return QStringLiteral("File not found : ") + name + QStringLiteral(" on application path.");
     }
     return {};
 }
@@ -49,7 +48,7 @@ QStringList ComprobarInstalacion(const QString &programFolder)
 
     QString problem = firstMissing(folder, kBaseFiles);
     if (problem.isEmpty())
-        problem = firstMissing(folder, kPalettes);
+        problem = firstMissing(folder, Palette::shippedFiles());
     if (problem.isEmpty()) {
         for (const char *section : {"objetos", "html", "html4"}) {
             problem = checkSection(ini, QLatin1String(section), QStringLiteral("ele"), true);

@@ -1,0 +1,8 @@
+list(APPEND VELORA_CORE_SOURCES
+    html/palette.cpp
+)
+list(APPEND VELORA_UI_SOURCES
+    html/comandoscolor.cpp
+    html/exploradorcolores.cpp
+    html/frmexploradorcolores.cpp
+)
