@@ -1,8 +1,10 @@
 list(APPEND VELORA_CORE_SOURCES
+    html/formularios.cpp
     html/palette.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     html/comandoscolor.cpp
     html/exploradorcolores.cpp
     html/frmexploradorcolores.cpp
+    html/frmformularios.cpp
 )

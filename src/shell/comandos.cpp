@@ -4,6 +4,7 @@
 #include "documents/comandosedicion.h"
 #include "documents/frmconfeditor.h"
 #include "html/comandoscolor.h"
+#include "html/frmformularios.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
@@ -72,6 +73,11 @@ template <int Modo>
 void insertarColor(Contexto &c)
 {
     ComandosColor::InsertarColor(docs(c), Modo, c.servicios.ventana);
+}
+
+void formulario(Contexto &c)
+{
+    AbrirFormulario(indiceDeClave(QString::fromUtf8(comando(c.numero).key)), docs(c), c.servicios.ventana);
 }
 
 void configurarEditor(Contexto &c)
@@ -253,19 +259,19 @@ constexpr Comando kTabla[] = {
     {2, "mnuHtml_Min(11)", "+6", "", "", "Insert a font size +6", noDisponible},
     separador(),
     {1, "mnuHtmlForm", "For&ms", "", "FORM", "Insert a web form", nullptr},
-    {2, "mnuHtml_Form_Action(1)", "Form", "", "", "Insert a Form", noDisponible},
-    {2, "mnuHtml_Form_Action(2)", "CheckBox", "", "CHECKBOX", "Insert a CheckBox", noDisponible},
-    {2, "mnuHtml_Form_Action(3)", "RadioButton", "", "RADIO", "Insert a RadioButton", noDisponible},
-    {2, "mnuHtml_Form_Action(4)", "ListBox", "", "LISTBOX", "Insert a ListBox", noDisponible},
-    {2, "mnuHtml_Form_Action(5)", "ComboBox", "", "COMBOBOX", "Insert a ComboBox", noDisponible},
-    {2, "mnuHtml_Form_Action(6)", "Text", "", "TEXTBOX", "Insert a Text", noDisponible},
-    {2, "mnuHtml_Form_Action(7)", "Password", "", "PASSWORD", "Insert a Password", noDisponible},
-    {2, "mnuHtml_Form_Action(8)", "TextArea", "", "TEXTAREA", "Insert a TextArea", noDisponible},
-    {2, "mnuHtml_Form_Action(9)", "Button", "", "BOTON", "Insert a Button", noDisponible},
-    {2, "mnuHtml_Form_Action(10)", "ResetButton", "", "", "Insert a ResetButton", noDisponible},
-    {2, "mnuHtml_Form_Action(11)", "Submit Button", "", "", "Insert a Submit Button", noDisponible},
-    {2, "mnuHtml_Form_Action(12)", "Hidden Entry", "", "HIDDEN", "Insert a Hidden Entry", noDisponible},
-    {2, "mnuHtml_Form_Action(13)", "File Attach", "", "ATTACH", "Insert a File Attach", noDisponible},
+    {2, "mnuHtml_Form_Action(1)", "Form", "", "", "Insert a Form", formulario},
+    {2, "mnuHtml_Form_Action(2)", "CheckBox", "", "CHECKBOX", "Insert a CheckBox", formulario},
+    {2, "mnuHtml_Form_Action(3)", "RadioButton", "", "RADIO", "Insert a RadioButton", formulario},
+    {2, "mnuHtml_Form_Action(4)", "ListBox", "", "LISTBOX", "Insert a ListBox", formulario},
+    {2, "mnuHtml_Form_Action(5)", "ComboBox", "", "COMBOBOX", "Insert a ComboBox", formulario},
+    {2, "mnuHtml_Form_Action(6)", "Text", "", "TEXTBOX", "Insert a Text", formulario},
+    {2, "mnuHtml_Form_Action(7)", "Password", "", "PASSWORD", "Insert a Password", formulario},
+    {2, "mnuHtml_Form_Action(8)", "TextArea", "", "TEXTAREA", "Insert a TextArea", formulario},
+    {2, "mnuHtml_Form_Action(9)", "Button", "", "BOTON", "Insert a Button", formulario},
+    {2, "mnuHtml_Form_Action(10)", "ResetButton", "", "", "Insert a ResetButton", formulario},
+    {2, "mnuHtml_Form_Action(11)", "Submit Button", "", "", "Insert a Submit Button", formulario},
+    {2, "mnuHtml_Form_Action(12)", "Hidden Entry", "", "HIDDEN", "Insert a Hidden Entry", formulario},
+    {2, "mnuHtml_Form_Action(13)", "File Attach", "", "ATTACH", "Insert a File Attach", formulario},
     separador(),
     {1, "mnuHtml_Tabla", "&Table", "", "TABLE", "Insert a table/rows/columns", nullptr},
     {2, "mnuHtml_Tabla_Accion(0)", "Insert a &table", "", "", "Insert a table", noDisponible},
