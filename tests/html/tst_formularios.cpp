@@ -257,6 +257,10 @@ void tst_Formularios::hiddenYArchivo_data()
     columnasResultado();
     QTest::newRow("hidden") << false << "id" << "7" << "<input type=\"hidden\" name=\"id\" value=\"7\">" << ""
                             << "";
+    const QString largo(10000, u'x');
+    QTest::newRow("hidden, long value as typed") << false << "id" << largo
+                                                 << "<input type=\"hidden\" name=\"id\" value=\"" + largo + "\">"
+                                                 << "" << "";
     QTest::newRow("hidden no name") << false << "" << "7" << "" << "A name for this control." << "txtNombre";
     QTest::newRow("hidden no value") << false << "id" << "" << "" << "The value to be save." << "txtValor";
     QTest::newRow("file") << true << "up" << "image/*" << "<input type=\"file\" name=\"up\" accept=\"image/*\">"

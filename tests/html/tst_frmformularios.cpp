@@ -252,6 +252,9 @@ void tst_FrmFormularios::clicks_data()
         << "ab<textarea name=\"t\" cols=\"3\" rows=\"2\">|\r\n\r\n</textarea>cd" << QStringList{} << "";
     QTest::newRow("hidden needs a value") << 12 << QStringList{"txtNombre=h", ins} << "ab|cd"
                                           << QStringList{"The value to be save."} << "txtValor";
+    QTest::newRow("caret counts characters, not bytes")
+        << 12 << QStringList{"txtNombre=\u00e9\U0001D11E", "txtValor=<\u00fc>", ins}
+        << "ab<input type=\"hidden\" name=\"\u00e9\U0001D11E\" value=\"<\u00fc>|\">cd" << QStringList{} << "";
     QTest::newRow("file") << 13 << QStringList{"txtNombre=f", "txtValor=text/*", ins}
                           << "ab<input type=\"file\" name=\"f\" accept=\"text/*\">|cd" << QStringList{} << "";
 }
