@@ -1,12 +1,9 @@
-#include "html/frmformularios.h"
+#include "html/formulariosfixture.h"
 
-#include "documents/documentos.h"
-#include "editor/codeeditor.h"
 #include "editor/markedtext.h"
 #include "shell/barras.h"
 #include "shell/mainwindowfixture.h"
 #include "support/cmenus.h"
-#include "support/scripteddialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,39 +40,20 @@ private slots:
     void menusYBotonesAbrenSuAsistente();
 
 private:
-    QDialog *abrir(int k);
+    QDialog *abrir(int k) { return m_f->abrir(k); }
 
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<QWidget> m_window;
-    Documentos *m_docs = nullptr;
-    std::unique_ptr<QDialog> m_dialogo;
+    std::unique_ptr<FormulariosFixture> m_f;
 };
 
 void tst_FrmFormularios::init()
 {
-    m_answers = std::make_unique<ScriptedDialogs>();
-    m_window = std::make_unique<QWidget>();
-    auto *layout = new QHBoxLayout(m_window.get());
-    m_docs = new Documentos(m_window.get(), m_window.get());
-    layout->addWidget(m_docs->area());
-    QVERIFY(m_docs->AgregarDocumento(QStringLiteral("Sin Titulo"), true));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_f = std::make_unique<FormulariosFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->window.get()));
 }
 
 void tst_FrmFormularios::cleanup()
 {
-    m_dialogo.reset();
-    m_window.reset();
-    m_answers.reset();
-}
-
-QDialog *tst_FrmFormularios::abrir(int k)
-{
-    m_dialogo.reset(CrearFormulario(k, *m_docs, m_window.get()));
-    if (m_dialogo)
-        m_dialogo->show();
-    return m_dialogo.get();
+    m_f.reset();
 }
 
 void tst_FrmFormularios::ventanas_data()
@@ -266,16 +244,13 @@ void tst_FrmFormularios::clicks()
     QFETCH(QString, documento);
     QFETCH(QStringList, mensajes);
     QFETCH(QString, foco);
-    CodeEditor &editor = *m_docs->editorActivo();
+    CodeEditor &editor = m_f->editor();
     setMarked(editor, QStringLiteral("ab|cd"));
     QDialog *d = abrir(k);
     QApplication::setActiveWindow(d);
     for (const QString &paso : pasos) {
         if (paso.startsWith(u'[')) {
-            QPushButton *boton = nullptr;
-            for (QPushButton *b : d->findChildren<QPushButton *>())
-                if (b->text() == paso.mid(1, paso.size() - 2))
-                    boton = b;
+            QPushButton *boton = m_f->boton(paso.mid(1, paso.size() - 2));
             QVERIFY2(boton, qPrintable(paso));
             boton->click();
         } else if (paso.contains(u'=')) {
@@ -296,8 +271,8 @@ void tst_FrmFormularios::clicks()
         }
     }
     QCOMPARE(marked(editor), documento);
-    QCOMPARE(m_answers->texts(), mensajes);
-    for (const ScriptedDialogs::Asked &a : m_answers->asked)
+    QCOMPARE(m_f->answers.texts(), mensajes);
+    for (const ScriptedDialogs::Asked &a : m_f->answers.asked)
         QCOMPARE(a.icon, MsgIcon::Critical);
     QCOMPARE(d->isVisible(), !foco.isEmpty() || !mensajes.isEmpty());
     if (!foco.isEmpty())
@@ -320,7 +295,7 @@ void tst_FrmFormularios::cierreDelGestorEsSalir_data()
 void tst_FrmFormularios::cierreDelGestorEsSalir()
 {
     QFETCH(int, k);
-    CodeEditor &editor = *m_docs->editorActivo();
+    CodeEditor &editor = m_f->editor();
     setMarked(editor, QStringLiteral("ab|cd"));
     QDialog *d = abrir(k);
     for (QLineEdit *e : d->findChildren<QLineEdit *>())
@@ -329,24 +304,20 @@ void tst_FrmFormularios::cierreDelGestorEsSalir()
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), int(QDialog::Rejected));
     QCOMPARE(marked(editor), QStringLiteral("ab|cd"));
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 void tst_FrmFormularios::sinDocumentoFallaYSigueAbierto()
 {
-    auto *vacio = new Documentos(m_window.get(), m_window.get());
+    auto *vacio = new Documentos(m_f->window.get(), m_f->window.get());
     QCOMPARE(vacio->indiceActivo(), 0);
-    m_dialogo.reset(CrearFormulario(12, *vacio, m_window.get()));
-    QDialog *d = m_dialogo.get();
-    d->show();
+    QDialog *d = m_f->abrir(12, vacio);
     d->findChild<QLineEdit *>(QStringLiteral("txtNombre"))->setText(QStringLiteral("h"));
     d->findChild<QLineEdit *>(QStringLiteral("txtValor"))->setText(QStringLiteral("v"));
-    for (QPushButton *b : d->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("&Insert"))
-            b->click();
-    QCOMPARE(m_answers->texts().size(), 2);
-    QVERIFY(m_answers->texts().at(1).startsWith(QStringLiteral("InsertarHidden : ")));
-    QCOMPARE(m_answers->asked.at(1).icon, MsgIcon::Critical);
+    m_f->boton(QStringLiteral("&Insert"))->click();
+    QCOMPARE(m_f->answers.texts().size(), 2);
+    QVERIFY(m_f->answers.texts().at(1).startsWith(QStringLiteral("InsertarHidden : ")));
+    QCOMPARE(m_f->answers.asked.at(1).icon, MsgIcon::Critical);
     QVERIFY(d->isVisible());
 }
 

@@ -1,17 +1,10 @@
-#include "html/frmformularios.h"
+#include "html/formulariosfixture.h"
 
-#include "documents/documentos.h"
-#include "editor/codeeditor.h"
 #include "editor/markedtext.h"
-#include "support/scripteddialogs.h"
 #include "support/xdisplay.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -35,40 +28,27 @@ private slots:
 private:
     QDialog *abrir(int k);
 
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<QWidget> m_window;
-    Documentos *m_docs = nullptr;
-    std::unique_ptr<QDialog> m_dialogo;
+    std::unique_ptr<FormulariosFixture> m_f;
 };
 
 void tst_FrmFormulariosX11::init()
 {
-    m_answers = std::make_unique<ScriptedDialogs>();
-    m_window = std::make_unique<QWidget>();
-    auto *layout = new QHBoxLayout(m_window.get());
-    m_docs = new Documentos(m_window.get(), m_window.get());
-    layout->addWidget(m_docs->area());
-    QVERIFY(m_docs->AgregarDocumento(QStringLiteral("Sin Titulo"), true));
-    setMarked(*m_docs->editorActivo(), QStringLiteral("ab|cd"));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_f = std::make_unique<FormulariosFixture>();
+    setMarked(m_f->editor(), QStringLiteral("ab|cd"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->window.get()));
 }
 
 void tst_FrmFormulariosX11::cleanup()
 {
-    m_dialogo.reset();
-    m_window.reset();
-    m_answers.reset();
+    m_f.reset();
 }
 
+// Wizard k, holding the keyboard; null when the server never makes it the active window.
 QDialog *tst_FrmFormulariosX11::abrir(int k)
 {
-    m_dialogo.reset(CrearFormulario(k, *m_docs, m_window.get()));
-    m_dialogo->show();
-    m_dialogo->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_dialogo.get()))
-        return nullptr;
-    return m_dialogo.get();
+    QDialog *d = m_f->abrir(k);
+    d->activateWindow();
+    return QTest::qWaitForWindowActive(d) ? d : nullptr;
 }
 
 void tst_FrmFormulariosX11::cierreDelEscritorioEsSalir_data()
@@ -89,8 +69,8 @@ void tst_FrmFormulariosX11::cierreDelEscritorioEsSalir()
     servidor->requestClose(XDisplay::Window(d->winId()));
     QTRY_VERIFY(!d->isVisible());
     QCOMPARE(d->result(), int(QDialog::Rejected));
-    QCOMPARE(marked(*m_docs->editorActivo()), QStringLiteral("ab|cd"));
-    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(marked(m_f->editor()), QStringLiteral("ab|cd"));
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 void tst_FrmFormulariosX11::elTecladoVaAlCampoDelError_data()
@@ -113,15 +93,12 @@ void tst_FrmFormulariosX11::elTecladoVaAlCampoDelError()
     QVERIFY(d);
     for (const QString &c : campos)
         d->findChild<QLineEdit *>(c.section(u'=', 0, 0))->setText(c.section(u'=', 1));
-    QPushButton *insertar = nullptr;
-    for (QPushButton *b : d->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("&Insert"))
-            insertar = b;
+    QPushButton *insertar = m_f->boton(QStringLiteral("&Insert"));
     QVERIFY(insertar);
     insertar->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), insertar);
     QTest::keyClick(insertar, Qt::Key_Space);
-    QCOMPARE(m_answers->texts().size(), 1);
+    QCOMPARE(m_f->answers.texts().size(), 1);
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), foco);
     QVERIFY(d->isActiveWindow());
     QVERIFY(d->isVisible());
