@@ -5,6 +5,7 @@
 #include "support/programfolder.h"
 #include "support/qtdialogs.h"
 #include "support/testsupport.h"
+#include "support/xdisplay.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,72 +17,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // Last: the X headers define macros (None, FocusIn, KeyPress, ...) that Qt's names would collide with.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
-
-// A bare X server (no window manager) of this test's own, on the first free display.
-class XServer {
-public:
-    ~XServer()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    // Starts the server and points DISPLAY at it; false when it cannot be started within timeoutMs.
-    bool start(int timeoutMs = 30000)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return false;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(fds[0]);
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);   // no server outlives a test that crashed
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, 1);
-            ::dup2(quiet, 2);
-            const QByteArray fd = QByteArray::number(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-nolisten", "tcp", "-screen", "0",
-                     "1280x1024x24", static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        if (m_pid < 0) {
-            ::close(fds[0]);
-            return false;
-        }
-        // The server writes its display number once it accepts clients.
-        QByteArray number;
-        char c;
-        pollfd p{fds[0], POLLIN, 0};
-        while (!number.endsWith('\n') && ::poll(&p, 1, timeoutMs) > 0 && ::read(fds[0], &c, 1) == 1)
-            number += c;
-        ::close(fds[0]);
-        if (!number.endsWith('\n'))
-            return false;
-        qputenv("DISPLAY", ":" + number.trimmed());
-        return true;
-    }
-
-private:
-    pid_t m_pid = -1;
-};
 
 // Keys and clicks that go through the X server as a real keyboard's would, to whichever window has the
 // server's input focus.
@@ -219,11 +162,12 @@ void tst_frmMainX11::typedKeysReachTheActiveEditor()
 
 int main(int argc, char *argv[])
 {
-    XServer server;
-    if (!server.start()) {
-        std::fprintf(stderr, "Xvfb could not be started (tools/setup.sh --with-tests installs it)\n");
+    XDisplay server;
+    if (!server.error().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(server.error()));
         return 1;
     }
+    qputenv("DISPLAY", server.name().toLatin1());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     tst_frmMainX11 test;
