@@ -4,7 +4,9 @@ list(APPEND VELORA_CORE_SOURCES
 )
 list(APPEND VELORA_UI_SOURCES
     html/comandoscolor.cpp
+    html/etiquetas.cpp
     html/exploradorcolores.cpp
     html/frmexploradorcolores.cpp
     html/frmformularios.cpp
+    html/previsualizar.cpp
 )

@@ -1,5 +1,7 @@
 #include "shell/barras.h"
 
+#include "html/etiquetas.h"
+#include "html/previsualizar.h"
 #include "shell/comandos.h"
 #include "shell/servicios.h"
 #include "support/cmenus.h"
@@ -22,6 +24,17 @@ struct Boton {
     const char *menuKey;       // the menu item the button runs; null for a command of its own
     void (*run)(Contexto &);
 };
+
+// The two Html buttons that run no menu item.
+void justificar(Contexto &c)
+{
+    Etiquetas::InsertarFragmento(*c.servicios.documentos, QStringLiteral("cmdHJustificar"));
+}
+
+void previsualizar(Contexto &c)
+{
+    PrevisualizarEnNavegador(*c.servicios.documentos);
+}
 
 // The full-screen button is a two-state button and is made apart.
 constexpr Boton kBotones[] = {
@@ -59,13 +72,13 @@ constexpr Boton kBotones[] = {
     {Html, "cmdHUnder", "Underline", "UNDERLINE", "mnuHtml_Subrayado", nullptr},
     {Html, "cmdHLeft", "Left", "LEFT", "mnuHtml_AlinearIzq", nullptr},
     {Html, "cmdHCenter", "Center", "CENTER", "mnuHtml_Centrar", nullptr},
-    {Html, "cmdHJustificar", "Justify", "JUSTIFY", nullptr, noDisponible},
+    {Html, "cmdHJustificar", "Justify", "JUSTIFY", nullptr, justificar},
     {Html, "cmdHRight", "Right", "RIGHT", "mnuHtml_AlinearDerecha", nullptr},
     {Html, "cmdHFuente", "Font", "FONT", "mnuInsertar_Fuente", nullptr},
     {Html, "cmdHColor", "Color", "COLOR", "mnuInsertar_Color", nullptr},
     {Html, "cmdHIbrowser", "Image Browser", "ADVBMP", "mnuUtilidades_ImageBrowser", nullptr},
     {Html, "cmdHlink", "Hyperlink", "HIPERLINK", "mnuHtml_InsertarHipervinculo", nullptr},
-    {Html, "cmdHPreview", "Preview on Browser", "HPREVIEW", nullptr, noDisponible},
+    {Html, "cmdHPreview", "Preview on Browser", "HPREVIEW", nullptr, previsualizar},
     {Html, "cmdHUl", "List", "UL", "mnuHtml_ListaDesordenada", nullptr},
     {Html, "cmdHOl", "Ordered List", "OL", "mnuHtml_ListaOrdenada", nullptr},
     {Html, "cmdHTabla", "Table", "TABLE", "mnuHtml_Tabla_Accion(0)", nullptr},

@@ -4,6 +4,7 @@
 #include "documents/comandosedicion.h"
 #include "documents/frmconfeditor.h"
 #include "html/comandoscolor.h"
+#include "html/etiquetas.h"
 #include "html/frmformularios.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "shell/comandosventana.h"
@@ -78,6 +79,29 @@ void insertarColor(Contexto &c)
 void formulario(Contexto &c)
 {
     AbrirFormulario(indiceDeClave(QString::fromUtf8(comando(c.numero).key)), docs(c), c.servicios.ventana);
+}
+
+// A tag command: the snippet of the row's own key.
+void fragmento(Contexto &c)
+{
+    Etiquetas::InsertarFragmento(docs(c), QString::fromUtf8(comando(c.numero).key));
+}
+
+void hipervinculo(Contexto &c)
+{
+    Etiquetas::InsertarHipervinculo(docs(c));
+}
+
+void fuente(Contexto &c)
+{
+    Etiquetas::InsertarFuente(docs(c));
+}
+
+// The character map is not built yet; its settings are checked first all the same.
+void mapaCaracteres(Contexto &c)
+{
+    if (Etiquetas::ComprobarMapaHtml())
+        noDisponible(c);
 }
 
 void configurarEditor(Contexto &c)
@@ -196,15 +220,15 @@ constexpr Comando kTabla[] = {
     {1, "mnuInsertar_Hora", "&Time", "", "TIME", "Insert current time", enDocumentos<InsertarHora>},
     {1, "mnuInsertar_FechaHora", "Date/Time", "", "", "Insert current date/time", enDocumentos<InsertarFechaHora>},
     separador(),
-    {1, "mnuInsertar_Fuente", "Font", "", "FONT", "Insert font", noDisponible},
+    {1, "mnuInsertar_Fuente", "Font", "", "FONT", "Insert font", fuente},
     {1, "mnuInsertar_Color", "&Color", "", "COLOR", "Insert a color", insertarColor<1>},
-    {1, "mnuInsertar_Script", "&Script", "", "SCRIPT", "Insert a script", noDisponible},
+    {1, "mnuInsertar_Script", "&Script", "", "SCRIPT", "Insert a script", fragmento},
     separador(),
-    {1, "mnuHtml_InsertarHipervinculo", "Hi&perlink", "", "HIPERLINK", "Insert a hiperlink", noDisponible},
+    {1, "mnuHtml_InsertarHipervinculo", "Hi&perlink", "", "HIPERLINK", "Insert a hiperlink", hipervinculo},
     {1, "mnuHtml_Imagen", "&Image", "", "IMAGE", "Insert a image", noDisponible},
-    {1, "mnuHtml_InsertarComen", "C&omment", "", "COMEN", "Insert a comment", noDisponible},
+    {1, "mnuHtml_InsertarComen", "C&omment", "", "COMEN", "Insert a comment", fragmento},
     separador(),
-    {1, "mnuInsertar_Simbolo", "Special Simbols ...", "", "", "Insert a special symbols ", noDisponible},
+    {1, "mnuInsertar_Simbolo", "Special Simbols ...", "", "", "Insert a special symbols ", mapaCaracteres},
     {1, "mnu_Insertar_Objeto", "Object", "", "", "", noDisponible},
 
     menu("mnuMacros", "&Macro"),
@@ -232,31 +256,31 @@ constexpr Comando kTabla[] = {
     {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", noDisponible},
 
     menu("mnuHtml", "&Html"),
-    {1, "mnuHtml_Negrita", "&Bold", "", "BOLD", "Bold text", noDisponible},
-    {1, "mnuHtml_Italica", "&Italic", "", "ITALIC", "Italic Text", noDisponible},
-    {1, "mnuHtml_Subrayado", "&Underline", "", "UNDERLINE", "Underline text", noDisponible},
+    {1, "mnuHtml_Negrita", "&Bold", "", "BOLD", "Bold text", fragmento},
+    {1, "mnuHtml_Italica", "&Italic", "", "ITALIC", "Italic Text", fragmento},
+    {1, "mnuHtml_Subrayado", "&Underline", "", "UNDERLINE", "Underline text", fragmento},
     separador(),
     {1, "mnuHeaders", "&Headers", "", "HEADER", "Insert a header ", nullptr},
-    {2, "mnuHtml_Header_Opcion(0)", "H1", "", "", "Insert a header H1", noDisponible},
-    {2, "mnuHtml_Header_Opcion(1)", "H2", "", "", "Insert a header H2", noDisponible},
-    {2, "mnuHtml_Header_Opcion(2)", "H3", "", "", "Insert a header H3", noDisponible},
-    {2, "mnuHtml_Header_Opcion(3)", "H4", "", "", "Insert a header H4", noDisponible},
-    {2, "mnuHtml_Header_Opcion(4)", "H5", "", "", "Insert a header H5", noDisponible},
-    {2, "mnuHtml_Header_Opcion(5)", "H6", "", "", "Insert a header H6", noDisponible},
+    {2, "mnuHtml_Header_Opcion(0)", "H1", "", "", "Insert a header H1", fragmento},
+    {2, "mnuHtml_Header_Opcion(1)", "H2", "", "", "Insert a header H2", fragmento},
+    {2, "mnuHtml_Header_Opcion(2)", "H3", "", "", "Insert a header H3", fragmento},
+    {2, "mnuHtml_Header_Opcion(3)", "H4", "", "", "Insert a header H4", fragmento},
+    {2, "mnuHtml_Header_Opcion(4)", "H5", "", "", "Insert a header H5", fragmento},
+    {2, "mnuHtml_Header_Opcion(5)", "H6", "", "", "Insert a header H6", fragmento},
     separador(),
     {1, "mnuHTamFuente", "Font Size", "", "SIZEFONT", "Insert a font size", nullptr},
-    {2, "mnuHtml_Min(0)", "-6", "", "", "Insert a font size -6", noDisponible},
-    {2, "mnuHtml_Min(1)", "-5", "", "", "Insert a font size -5", noDisponible},
-    {2, "mnuHtml_Min(2)", "-4", "", "", "Insert a font size -4", noDisponible},
-    {2, "mnuHtml_Min(3)", "-3", "", "", "Insert a font size -3", noDisponible},
-    {2, "mnuHtml_Min(4)", "-2", "", "", "Insert a font size -2", noDisponible},
-    {2, "mnuHtml_Min(5)", "-1", "", "", "Insert a font size -1", noDisponible},
-    {2, "mnuHtml_Min(6)", "+1", "", "", "Insert a font size +1", noDisponible},
-    {2, "mnuHtml_Min(7)", "+2", "", "", "Insert a font size +2", noDisponible},
-    {2, "mnuHtml_Min(8)", "+3", "", "", "Insert a font size +3", noDisponible},
-    {2, "mnuHtml_Min(9)", "+4", "", "", "Insert a font size +4", noDisponible},
-    {2, "mnuHtml_Min(10)", "+5", "", "", "Insert a font size +5", noDisponible},
-    {2, "mnuHtml_Min(11)", "+6", "", "", "Insert a font size +6", noDisponible},
+    {2, "mnuHtml_Min(0)", "-6", "", "", "Insert a font size -6", fragmento},
+    {2, "mnuHtml_Min(1)", "-5", "", "", "Insert a font size -5", fragmento},
+    {2, "mnuHtml_Min(2)", "-4", "", "", "Insert a font size -4", fragmento},
+    {2, "mnuHtml_Min(3)", "-3", "", "", "Insert a font size -3", fragmento},
+    {2, "mnuHtml_Min(4)", "-2", "", "", "Insert a font size -2", fragmento},
+    {2, "mnuHtml_Min(5)", "-1", "", "", "Insert a font size -1", fragmento},
+    {2, "mnuHtml_Min(6)", "+1", "", "", "Insert a font size +1", fragmento},
+    {2, "mnuHtml_Min(7)", "+2", "", "", "Insert a font size +2", fragmento},
+    {2, "mnuHtml_Min(8)", "+3", "", "", "Insert a font size +3", fragmento},
+    {2, "mnuHtml_Min(9)", "+4", "", "", "Insert a font size +4", fragmento},
+    {2, "mnuHtml_Min(10)", "+5", "", "", "Insert a font size +5", fragmento},
+    {2, "mnuHtml_Min(11)", "+6", "", "", "Insert a font size +6", fragmento},
     separador(),
     {1, "mnuHtmlForm", "For&ms", "", "FORM", "Insert a web form", nullptr},
     {2, "mnuHtml_Form_Action(1)", "Form", "", "", "Insert a Form", formulario},
@@ -275,25 +299,25 @@ constexpr Comando kTabla[] = {
     separador(),
     {1, "mnuHtml_Tabla", "&Table", "", "TABLE", "Insert a table/rows/columns", nullptr},
     {2, "mnuHtml_Tabla_Accion(0)", "Insert a &table", "", "", "Insert a table", noDisponible},
-    {2, "mnuHtml_Tabla_Accion(1)", "Insert a row", "", "", "Insert a row", noDisponible},
-    {2, "mnuHtml_Tabla_Accion(2)", "Insert a &cell", "", "", "Insert a cell", noDisponible},
+    {2, "mnuHtml_Tabla_Accion(1)", "Insert a row", "", "", "Insert a row", fragmento},
+    {2, "mnuHtml_Tabla_Accion(2)", "Insert a &cell", "", "", "Insert a cell", fragmento},
     separador(),
     {1, "mnuHtml_Listas", "&List", "", "LISTA", "Insert a list", nullptr},
-    {2, "mnuHtml_ListaOrdenada", "Ordered List", "", "OL", "Insert a ordered list", noDisponible},
-    {2, "mnuHtml_ListaDesordenada", "Unordered List", "", "UL", "Insert a unordered list", noDisponible},
-    {2, "mnuHtml_ListaDefinicion", "Definition List", "", "", "Insert a definition list", noDisponible},
+    {2, "mnuHtml_ListaOrdenada", "Ordered List", "", "OL", "Insert a ordered list", fragmento},
+    {2, "mnuHtml_ListaDesordenada", "Unordered List", "", "UL", "Insert a unordered list", fragmento},
+    {2, "mnuHtml_ListaDefinicion", "Definition List", "", "", "Insert a definition list", fragmento},
     separador(),
-    {1, "mnuHtml_QuiebrePagina", "&Page Break", "", "BREAK", "Insert a page break", noDisponible},
-    {1, "mnuHtml_Parrafo", "&Parraf", "", "PARRAFO", "Insert a parraf", noDisponible},
-    {1, "mnuHtml_regla", "Ruler", "", "HRULER", "Insert a ruler", noDisponible},
+    {1, "mnuHtml_QuiebrePagina", "&Page Break", "", "BREAK", "Insert a page break", fragmento},
+    {1, "mnuHtml_Parrafo", "&Parraf", "", "PARRAFO", "Insert a parraf", fragmento},
+    {1, "mnuHtml_regla", "Ruler", "", "HRULER", "Insert a ruler", fragmento},
     separador(),
-    {1, "mnuHtml_Preformateado", "Preformated Text", "", "", "Insert a preformated text", noDisponible},
+    {1, "mnuHtml_Preformateado", "Preformated Text", "", "", "Insert a preformated text", fragmento},
     separador(),
     {1, "mnuHtml_Alineamiento", "Alignment", "", "", "", nullptr},
-    {2, "mnuHtml_AlinearIzq", "Align Left", "", "LEFT", "Align text to left", noDisponible},
-    {2, "mnuHtml_Centrar", "&Center Text", "", "CENTER", "Center text", noDisponible},
-    {2, "mnuHtml_AlinearDerecha", "Align Right", "", "RIGHT", "Align text to right", noDisponible},
-    {1, "mnuHtml_simbolos_especiales_html", "Special html symbols", "", "", "", noDisponible},
+    {2, "mnuHtml_AlinearIzq", "Align Left", "", "LEFT", "Align text to left", fragmento},
+    {2, "mnuHtml_Centrar", "&Center Text", "", "CENTER", "Center text", fragmento},
+    {2, "mnuHtml_AlinearDerecha", "Align Right", "", "RIGHT", "Align text to right", fragmento},
+    {1, "mnuHtml_simbolos_especiales_html", "Special html symbols", "", "", "", mapaCaracteres},
 
     menu("mnuProyecto", "&Project"),
     {1, "mnuArchivo_AbrirProyecto", "&Open Project", "Ctrl+Shift+T", "OPENPRO", "Open a project", noDisponible},

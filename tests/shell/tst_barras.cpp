@@ -159,9 +159,11 @@ void tst_Barras::buttonsRunTheirCommands()
     boton("cmdUndo")->trigger();
     QCOMPARE(editor->GetText(), QStringLiteral("\tabc"));
 
-    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
+    // A button with a command of its own.
+    editor->SetText(QStringLiteral("abc"));
+    editor->SetCaret(0, 1);
     boton("cmdHJustificar")->trigger();
-    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
+    QCOMPARE(editor->GetText(), QStringLiteral("a<div style=\"text-align:justify;\"></div>bc"));
 }
 
 void tst_Barras::fullScreenButtonHasTwoStates()
