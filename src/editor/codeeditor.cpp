@@ -130,7 +130,10 @@ bool CodeEditor::LoadFile(const QString &path)
             SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
             SendScintilla(SCI_CLEARALL);
             SendScintilla(SCI_MARKERDELETEALL, -1);   // bookmarks, dividers and the highlight of the old text
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(QFileInfo(path).size() + 1));
+            // Some room beyond the file, so that the first edit after loading a big file does not
+            // have to move the whole text into a larger buffer.
+            const qint64 size = QFileInfo(path).size();
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1 + size / 64 + 4096));
         } else {
             SendScintilla(SCI_CLEARALL);
         }
