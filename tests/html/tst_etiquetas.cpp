@@ -22,6 +22,8 @@ private slots:
     void commands_data();
     void commands();
     void everyHeadingAndSize();
+    void readOnlyDocumentKeepsItsText_data();
+    void readOnlyDocumentKeepsItsText();
     void fontTextFromTheChosenStyles_data();
     void fontTextFromTheChosenStyles();
     void characterMapWantsANumericCount_data();
@@ -138,6 +140,9 @@ void tst_Etiquetas::commands_data()
     row("hyperlink: before the closing tag", "mnuHtml_InsertarHipervinculo", "a|b", "http://www.example.com/",
         "a<a href=\"http://www.example.com/\">|</a>b");
     row("hyperlink button: quotes go in as typed", "cmdHlink", "^x|", "a\"b'c", "<a href=\"a\"b'c\">|</a>x");
+    const QString longAddress = QStringLiteral("http://www.example.com/") + QString(10000, QLatin1Char('x'));
+    row("hyperlink: a 10,000-character address", "cmdHlink", "a|", longAddress,
+        "a<a href=\"" + longAddress + "\">|</a>");
     row("hyperlink: empty answer", "mnuHtml_InsertarHipervinculo", "a^b|", "", "a^b|");
     row("hyperlink: Cancel", "cmdHlink", "a|b", kCancel, "a|b");
 
@@ -197,6 +202,26 @@ void tst_Etiquetas::everyHeadingAndSize()
         run(key);
         QCOMPARE(marked(editor), QStringLiteral("<font size=\"%1\">|</font>").arg(caption));
     }
+    QVERIFY(m_f->answers.asked.isEmpty());
+}
+
+void tst_Etiquetas::readOnlyDocumentKeepsItsText_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("bold") << "mnuHtml_Negrita";
+    QTest::newRow("list") << "cmdHOl";
+    QTest::newRow("script") << "mnuInsertar_Script";
+}
+
+void tst_Etiquetas::readOnlyDocumentKeepsItsText()
+{
+    QFETCH(QString, key);
+    CodeEditor &editor = *w().documentos().editorActivo();
+    setMarked(editor, QStringLiteral("one\r\ntw|o\r\nthree"));
+    editor.setReadOnly(true);
+    run(key);
+    QCOMPARE(editor.GetText(), QStringLiteral("one\r\ntwo\r\nthree"));
+    QCOMPARE(editor.GetSel().startLine, 1);
     QVERIFY(m_f->answers.asked.isEmpty());
 }
 
