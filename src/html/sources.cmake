@@ -1,6 +1,7 @@
 list(APPEND VELORA_CORE_SOURCES
     html/formularios.cpp
     html/palette.cpp
+    html/tabla.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     html/comandoscolor.cpp
@@ -8,5 +9,6 @@ list(APPEND VELORA_UI_SOURCES
     html/exploradorcolores.cpp
     html/frmexploradorcolores.cpp
     html/frmformularios.cpp
+    html/frmtabla.cpp
     html/previsualizar.cpp
 )

@@ -6,6 +6,7 @@
 #include "html/comandoscolor.h"
 #include "html/etiquetas.h"
 #include "html/frmformularios.h"
+#include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
@@ -74,6 +75,11 @@ template <int Modo>
 void insertarColor(Contexto &c)
 {
     ComandosColor::InsertarColor(docs(c), Modo, c.servicios.ventana);
+}
+
+void tabla(Contexto &c)
+{
+    AbrirTabla(docs(c), c.servicios.ventana);
 }
 
 void formulario(Contexto &c)
@@ -298,7 +304,7 @@ constexpr Comando kTabla[] = {
     {2, "mnuHtml_Form_Action(13)", "File Attach", "", "ATTACH", "Insert a File Attach", formulario},
     separador(),
     {1, "mnuHtml_Tabla", "&Table", "", "TABLE", "Insert a table/rows/columns", nullptr},
-    {2, "mnuHtml_Tabla_Accion(0)", "Insert a &table", "", "", "Insert a table", noDisponible},
+    {2, "mnuHtml_Tabla_Accion(0)", "Insert a &table", "", "", "Insert a table", tabla},
     {2, "mnuHtml_Tabla_Accion(1)", "Insert a row", "", "", "Insert a row", fragmento},
     {2, "mnuHtml_Tabla_Accion(2)", "Insert a &cell", "", "", "Insert a cell", fragmento},
     separador(),
