@@ -1,5 +1,6 @@
 list(APPEND VELORA_CORE_SOURCES
     html/formularios.cpp
+    html/mapahtml.cpp
     html/palette.cpp
     html/tabla.cpp
 )
@@ -9,6 +10,7 @@ list(APPEND VELORA_UI_SOURCES
     html/exploradorcolores.cpp
     html/frmexploradorcolores.cpp
     html/frmformularios.cpp
+    html/frmmapa.cpp
     html/frmtabla.cpp
     html/previsualizar.cpp
 )

@@ -6,6 +6,7 @@
 #include "html/comandoscolor.h"
 #include "html/etiquetas.h"
 #include "html/frmformularios.h"
+#include "html/frmmapa.h"
 #include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "shell/comandosventana.h"
@@ -103,11 +104,12 @@ void fuente(Contexto &c)
     Etiquetas::InsertarFuente(docs(c));
 }
 
-// The character map is not built yet; its settings are checked first all the same.
+// Mode 0 inserts the characters, mode 1 their HTML codes.
+template <int Modo>
 void mapaCaracteres(Contexto &c)
 {
     if (Etiquetas::ComprobarMapaHtml())
-        noDisponible(c);
+        AbrirMapa(docs(c), Modo, c.servicios.ventana);
 }
 
 void configurarEditor(Contexto &c)
@@ -234,7 +236,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuHtml_Imagen", "&Image", "", "IMAGE", "Insert a image", noDisponible},
     {1, "mnuHtml_InsertarComen", "C&omment", "", "COMEN", "Insert a comment", fragmento},
     separador(),
-    {1, "mnuInsertar_Simbolo", "Special Simbols ...", "", "", "Insert a special symbols ", mapaCaracteres},
+    {1, "mnuInsertar_Simbolo", "Special Simbols ...", "", "", "Insert a special symbols ", mapaCaracteres<0>},
     {1, "mnu_Insertar_Objeto", "Object", "", "", "", noDisponible},
 
     menu("mnuMacros", "&Macro"),
@@ -323,7 +325,7 @@ constexpr Comando kTabla[] = {
     {2, "mnuHtml_AlinearIzq", "Align Left", "", "LEFT", "Align text to left", fragmento},
     {2, "mnuHtml_Centrar", "&Center Text", "", "CENTER", "Center text", fragmento},
     {2, "mnuHtml_AlinearDerecha", "Align Right", "", "RIGHT", "Align text to right", fragmento},
-    {1, "mnuHtml_simbolos_especiales_html", "Special html symbols", "", "", "", mapaCaracteres},
+    {1, "mnuHtml_simbolos_especiales_html", "Special html symbols", "", "", "", mapaCaracteres<1>},
 
     menu("mnuProyecto", "&Project"),
     {1, "mnuArchivo_AbrirProyecto", "&Open Project", "Ctrl+Shift+T", "OPENPRO", "Open a project", noDisponible},

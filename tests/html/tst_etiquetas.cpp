@@ -7,6 +7,7 @@
 #include "support/cmenus.h"
 #include "support/inifile.h"
 
+#include "modaldialog.h"
 #include "shell/mainwindowfixture.h"
 
 #include <QAction>
@@ -264,12 +265,13 @@ void tst_Etiquetas::characterMapWantsANumericCount()
     for (const char *key : {"mnuInsertar_Simbolo", "mnuHtml_simbolos_especiales_html"}) {
         m_f->answers.clear();
         w().setStatusText(QStringLiteral("Ready"));
+        OnModal close([](QDialog &dialog) { dialog.reject(); });
         run(QString::fromLatin1(key));
         if (opens) {
             QVERIFY(m_f->answers.asked.isEmpty());
-            // The map itself belongs to a window not built yet.
-            QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
+            QCOMPARE(close.opened(), QStringLiteral("frmMapa"));
         } else {
+            QCOMPARE(close.opened(), QString());
             QCOMPARE(m_f->answers.texts(), QStringList{"An error on file Velora!.ini in section [mapahtml]"});
             QCOMPARE(m_f->answers.asked[0].icon, MsgIcon::None);
             QCOMPARE(m_f->answers.asked[0].buttons, MsgButtons::Ok);
