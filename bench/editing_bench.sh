@@ -3,12 +3,10 @@
 # that once first). Expects ./build from tools/setup.sh; VELORA_BUILD_DIR, VELORA_BENCH_CACHE and
 # VELORA_BENCH_RUNS mean what they mean there.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-build="${VELORA_BUILD_DIR:-$here/../build}"
-cache="${VELORA_BENCH_CACHE:-${TMPDIR:-/tmp}/velora-bench}"
+source "$(dirname "$0")/comun.sh"
 runs="${VELORA_BENCH_RUNS:-3}"
-file="${1:-$cache/generated-50mb-v1.js}"
-[ -f "$file" ] || { echo "missing $file: run bench/startup_bench.sh once to generate it" >&2; exit 2; }
-[ -x "$build/bench/velora_editing_bench" ] || { echo "missing velora_editing_bench: run tools/setup.sh" >&2; exit 2; }
+file="${1:-$generated_large}"
+need_generated "$file"
+need_programs "$build/bench/velora_editing_bench"
 /usr/bin/time -f 'whole process   %e s wall, %M KiB peak' \
     env QT_QPA_PLATFORM=offscreen "$build/bench/velora_editing_bench" "$file" "$runs"

@@ -6,6 +6,7 @@
 #include "editor/editorcommands.h"
 #include "editor/insercion.h"
 #include "html/etiquetas.h"
+#include "benchcomun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,26 +15,16 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: velora_insertion_bench FILE [RUNS]\n");
+    const std::optional<ArgumentosBench> args = leerArgumentos("velora_insertion_bench");
+    if (!args)
         return 2;
-    }
-    const int runs = args.size() > 2 ? args.at(2).toInt() : 3;
+    const int runs = args->runs;
     CodeEditor editor(1);
-    if (!editor.LoadFile(args.at(1))) {
-        std::fprintf(stderr, "cannot load %s: %s\n", qPrintable(args.at(1)), qPrintable(editor.lastErrorText()));
+    if (!editor.LoadFile(args->file)) {
+        std::fprintf(stderr, "cannot load %s: %s\n", qPrintable(args->file), qPrintable(editor.lastErrorText()));
         return 2;
     }
     const int lines = int(editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));

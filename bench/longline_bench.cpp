@@ -2,6 +2,7 @@
 // typed character takes to appear, and a jump to the line's end. Usage:
 //   velora_longline_bench [MEGABYTES] [KEYSTROKES]
 #include "editor/codeeditor.h"
+#include "benchcomun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,12 +36,6 @@ QByteArray minifiedLine(qint64 size)
         }
     }
     return text;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 double msSince(const QElapsedTimer &clock)

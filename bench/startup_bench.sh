@@ -13,29 +13,22 @@
 #   --minimal-only         time only the minimal window (while velora cannot run yet)
 set -euo pipefail
 
-repo=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${VELORA_BUILD_DIR:-$repo/build}" 2>/dev/null && pwd) || {
-    echo "no build tree at ${VELORA_BUILD_DIR:-$repo/build}: run tools/setup.sh --with-tests first" >&2
-    exit 2
-}
+source "$(dirname "$0")/comun.sh"
 runs=${VELORA_BENCH_RUNS:-5}
-cache=${VELORA_BENCH_CACHE:-${TMPDIR:-/tmp}/velora-bench}
 limit=${VELORA_BENCH_TIMEOUT:-300}
 minimal_only=0
 [ "${1:-}" = "--minimal-only" ] && minimal_only=1
 
 velora="$build/velora"
 minimal="$build/bench/velora_minimal_window"
-for exe in "$minimal" $([ $minimal_only = 1 ] || echo "$velora"); do
-    [ -x "$exe" ] || { echo "missing $exe: run tools/setup.sh --with-tests first" >&2; exit 2; }
-done
+need_programs "$minimal" $([ $minimal_only = 1 ] || echo "$velora")
 [ -x /usr/bin/time ] || { echo "missing /usr/bin/time: run tools/setup.sh --with-tests" >&2; exit 2; }
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "VELORA_BENCH_RUNS must be a positive number" >&2; exit 2; }
 
 # --- the large file ---------------------------------------------------------------------------------------
 # Deterministic (fixed seed, exact integer generator), so every run and every machine times the same text.
 # The version in the name throws the cached copy away whenever the generator changes.
-large="$cache/generated-50mb-v1.js"
+large="$generated_large"
 generate_large() {
     mkdir -p "$cache"
     local part="$large.part.$$"

@@ -13,11 +13,7 @@
 #   VELORA_BENCH_ON_DISPLAY=1  start the programs on $DISPLAY instead of the offscreen platform
 set -euo pipefail
 
-repo=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${VELORA_BUILD_DIR:-$repo/build}" 2>/dev/null && pwd) || {
-    echo "no build tree at ${VELORA_BUILD_DIR:-$repo/build}: run tools/setup.sh --with-tests first" >&2
-    exit 2
-}
+source "$(dirname "$0")/comun.sh"
 runs=${VELORA_BENCH_RUNS:-5}
 limit=${VELORA_BENCH_TIMEOUT:-120}
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "VELORA_BENCH_RUNS must be a positive number" >&2; exit 2; }
@@ -25,9 +21,7 @@ limit=${VELORA_BENCH_TIMEOUT:-120}
 velora="$build/velora"
 minimal="$build/bench/velora_minimal_window"
 scanner="$build/bench/velora_scanner_bench"
-for exe in "$velora" "$minimal" "$scanner"; do
-    [ -x "$exe" ] || { echo "missing $exe: run tools/setup.sh --with-tests first" >&2; exit 2; }
-done
+need_programs "$velora" "$minimal" "$scanner"
 for tool in node npm hyperfine; do
     command -v $tool >/dev/null || {
         echo "missing $tool: run tools/setup.sh --with-tests and tools/setup.sh --with-data-tools" >&2
