@@ -312,9 +312,11 @@ void qcPrinter::drawSegment(QPainter &painter, const QString &text, const Segmen
                     leading = blanks;
             }
         }
-        const double extra = seg.allowed - seg.width;
-        const int inner = std::max(0, blanks - std::max(leading, 0) - trailing);
+        // Blanks that end the line are not drawn: the last word is what reaches the right edge.
         const double blankWidth = m_fonts.width(place.font, QStringLiteral(" "), 0, 1);
+        const double extra = seg.allowed - (seg.width - trailing * blankWidth);
+        const int inner = std::max(0, blanks - std::max(leading, 0) - trailing);
+        chars -= trailing;
         if (extra > 0) {
             if (inner < 1 || extra / inner > 3 * blankWidth) {
                 const int divisor = chars + 2 * inner - 1;

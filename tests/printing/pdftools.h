@@ -43,3 +43,27 @@ inline QString pdfFonts(const QString &file)
 {
     return runTool(QStringLiteral("pdffonts"), {file});
 }
+
+#include <QList>
+#include <QRegularExpression>
+
+struct PdfWord {
+    QString text;
+    double left, top, right;
+};
+
+// Every word of page 1 with its box, in points from the page's top left corner.
+inline QList<PdfWord> pdfWords(const QString &file)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    const QString html = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return words;
+}

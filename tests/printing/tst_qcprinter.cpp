@@ -65,6 +65,9 @@ private slots:
     void everyLinePrintedOnceInOrder();
     void printedMarkup_data();
     void printedMarkup();
+    void placement_data();
+    void placement();
+    void justifiedLines();
     void blockSplitsOverPages();
     void lineFillingTheWidthPrintsWhole();
     void copiesAndRanges_data();
@@ -173,6 +176,82 @@ void tst_qcPrinter::printedMarkup()
     QCOMPARE(text, printed);
     if (line.contains(QLatin1String("<b>")))
         QVERIFY(pdfFonts(m_pdf).contains(QLatin1String("Bold")));
+}
+
+void tst_qcPrinter::placement_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("edge");      // "left", "right" or "centre" of the word
+    QTest::addColumn<double>("at");         // points from the left margin (1 cm) of an A4 page
+    const double width = 595 - 2 * 28.35;
+    QTest::newRow("left") << "plain" << "plain" << "left" << 0.0;
+    QTest::newRow("right") << "<align=right>end" << "end" << "right" << width;
+    QTest::newRow("centre") << "<align=center>mid" << "mid" << "centre" << width / 2;
+    QTest::newRow("forced part, left side") << "left<force><align=right>right" << "left" << "left" << 0.0;
+    QTest::newRow("forced part, right side") << "left<force><align=right>right" << "right" << "right" << width;
+    QTest::newRow("indent") << "<lindent=2000>in" << "in" << "left" << 100.0;
+    QTest::newRow("right indent") << "<align=right><rindent=2000>ri" << "ri" << "right" << width - 100;
+    QTest::newRow("tab") << "a<tab=2000>tab" << "tab" << "left" << 100.0;
+    QTest::newRow("tab, right") << "a<tab=2000 align=right>tr" << "tr" << "right" << 100.0;
+    QTest::newRow("tab, centre") << "a<tab=2000 align=centre>tc" << "tc" << "centre" << 100.0;
+    QTest::newRow("run of blanks wider than the line") << "<align=right>x" + QString(200, ' ') << "x" << "left"
+                                                       << 0.0;
+}
+
+void tst_qcPrinter::placement()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, word);
+    QFETCH(QString, edge);
+    QFETCH(double, at);
+    qcPrinter engine;
+    addLine(engine.Document(), line);
+    QCOMPARE(engine.PrintDoc(1, 1, 1, true), qcPrinter::PrintResult::Printed);
+    const QList<PdfWord> words = pdfWords(m_pdf);
+    const double top = words.isEmpty() ? 0 : words.first().top;
+    for (const PdfWord &w : words) {
+        QCOMPARE(w.top, top);   // one printed line
+        if (w.text != word)
+            continue;
+        const double x = edge == "left" ? w.left : edge == "right" ? w.right : (w.left + w.right) / 2;
+        QVERIFY2(qAbs(x - 28.35 - at) < 1, qPrintable(QString::number(x - 28.35)));
+        return;
+    }
+    QFAIL("word not printed");
+}
+
+void tst_qcPrinter::justifiedLines()
+{
+    qcPrinter engine;
+    QString text = QStringLiteral("<align=justify>");
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("word%1 ").arg(i);
+    text += QStringLiteral("\nlast line\n") + QString(120, 'z') + QStringLiteral(" end");
+    addLine(engine.Document(), text);
+    QCOMPARE(engine.PrintDoc(1, 1, 1, true), qcPrinter::PrintResult::Printed);
+    const double right = 595 - 28.35;
+    QMap<double, QList<PdfWord>> rows;
+    for (const PdfWord &w : pdfWords(m_pdf))
+        rows[w.top] << w;
+    QList<QList<PdfWord>> lines = rows.values();
+    QVERIFY(lines.size() >= 5);
+    // A line the paragraph goes on after ends at the right edge, blanks widened.
+    QVERIFY(qAbs(lines[0].last().right - right) < 1);
+    QVERIFY(qAbs(lines[0].first().left - 28.35) < 1);
+    // The lines that end the paragraph stay left-aligned.
+    const auto lastLine = std::find_if(lines.begin(), lines.end(), [](const QList<PdfWord> &l) {
+        return l.first().text == QLatin1String("last");
+    });
+    QVERIFY(lastLine != lines.end());
+    QVERIFY(lastLine->last().right < right - 100);
+    QVERIFY(lines.last().last().right < right - 100);
+    // A line with no blank to widen spreads the room over its characters and still fills the width.
+    const auto cut = std::find_if(lines.begin(), lines.end(), [](const QList<PdfWord> &l) {
+        return l.size() == 1 && l.first().text.startsWith(QLatin1Char('z'));
+    });
+    QVERIFY(cut != lines.end());
+    QVERIFY(qAbs(cut->first().right - right) < 1);
 }
 
 void tst_qcPrinter::blockSplitsOverPages()
