@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QVector>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 struct PrintState;
@@ -85,7 +85,7 @@ public:
     const QString &layoutText() const { return m_substitutes ? m_display : m_text; }
 
     // Measurement results.
-    QVector<Line> lines;
+    QVarLengthArray<Line, 1> lines;    // most blocks are one line: no allocation for those
     double hHeight = 0;         // "H" in the block's font + LineSpacing
     double widestLine = 0;
     double widestWord = 0;
