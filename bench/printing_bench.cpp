@@ -5,6 +5,7 @@
 // paginates its print document, so that /usr/bin/time can compare their peak memory.
 #include "benchcomun.h"
 #include "editor/codeeditor.h"
+#include "printing/listado.h"
 #include "printing/qcprinter.h"
 
 #include <QApplication>
@@ -19,17 +20,6 @@
 namespace {
 
 const QString kCourier = QStringLiteral("Courier New");
-
-// The line as the preview prints it: tabs, line feeds, vertical tabs and NULs become blanks.
-QString printable(QString line)
-{
-    for (QChar &c : line) {
-        const char16_t u = c.unicode();
-        if (u == 9 || u == 10 || u == 11 || u == 0)
-            c = QLatin1Char(' ');
-    }
-    return line;
-}
 
 QStringList readLines(const QString &path)
 {
@@ -49,7 +39,7 @@ double measureLoop(const QStringList &lines)
     t.start();
     double sum = 0;
     for (const QString &line : lines)
-        sum += metrics.horizontalAdvance(printable(line));
+        sum += metrics.horizontalAdvance(Listado::printableLine(line));
     const double ms = t.nsecsElapsed() / 1e6;
     if (sum < 0)
         std::puts("");
@@ -68,22 +58,7 @@ PreviewTimes preview(int count, LineAt lineAt)
     QElapsedTimer t;
     t.start();
     qcPrinter engine;
-    qcDocument &doc = engine.Document();
-    doc.setScaleMode(7);
-    doc.setMarginTop(1);
-    doc.setMarginBottom(1);
-    doc.setMarginLeft(1);
-    doc.setMarginRight(1);
-    doc.SetHeaderContent(0, QStringLiteral("typescript.js\r\n<font=Courier New><size=10>") + QString(86, '-'),
-                         kCourier, 10, false, false, false, 0, 0, 0, 0, 0);
-    doc.SetHeader(0, true);
-    doc.SetFooterContent(0, QStringLiteral("<font=Courier New><size=10>") + QString(86, '-')
-                                + QStringLiteral("\r\nPage #PageNumber# of #pagetotal#"),
-                         kCourier, 10, false, false, false, 0, 1, 0, 0, 0);
-    doc.SetFooter(0, true);
-    for (int i = 0; i < count; ++i)
-        doc.AddFormatBlock(printable(lineAt(i)), kCourier, 10, false, false, false, 0, 0, 0, 0, 0, false, false,
-                           false);
+    Listado::build(engine, QStringLiteral("typescript.js"), QDateTime::currentDateTime(), count, lineAt);
     QImage picture(595, 842, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
@@ -92,7 +67,7 @@ PreviewTimes preview(int count, LineAt lineAt)
         engine.drawPage(painter, 1);
     }
     const double first = t.nsecsElapsed() / 1e6;
-    const int pages = doc.Pages();
+    const int pages = engine.Document().Pages();
     return {first, t.nsecsElapsed() / 1e6, pages};
 }
 

@@ -1,4 +1,5 @@
 list(APPEND VELORA_CORE_SOURCES
+    printing/listado.cpp
     printing/markup.cpp
     printing/printdevice.cpp
     printing/printstate.cpp
