@@ -425,7 +425,6 @@ qcPrinter::PrintResult qcPrinter::PrintDoc(int StartPage, int EndPage, int Copie
     {
         QPainter painter(surface);
         painter.scale(m_device->resolution() / 1440.0, m_device->resolution() / 1440.0);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         bool first = true;
         for (int page : order) {
             if (!first)
