@@ -127,6 +127,15 @@ void tst_qcPrinter::everyLinePrintedOnceInOrder()
     QCOMPARE(engine.PrintDoc(0, 0, 1, true), qcPrinter::PrintResult::Printed);
     QCOMPARE(pdfPages(m_pdf), pages);
 
+    // Counting again tells whoever waits how far it has come, page by page.
+    QList<int> progress;
+    engine.onProgress = [&](int found) { progress << found; };
+    doc.Header(0)->setText(QStringLiteral("listing.js"));
+    QCOMPARE(doc.Pages(), pages);
+    QCOMPARE(progress.size(), pages);
+    QCOMPARE(progress.last(), pages);
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+
     static const QRegularExpression line(QStringLiteral("Line (\\d{3}) of the listing"));
     QList<int> seen;
     QList<int> perPage;
