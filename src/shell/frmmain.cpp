@@ -31,9 +31,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -212,6 +214,8 @@ void frmMain::crearMenus()
     m_servicios.explorador = m_explorador;
     m_servicios.estado = [this](const QString &text) { setStatusText(text); };
     m_servicios.mostrarPanel = [this](Panel panel) { mostrarPanel(panel); };
+    connect(m_documentos, &Documentos::mensajeEstado, this, &frmMain::setStatusText);
+    setAcceptDrops(true);
     m_menus = new cMenus(menuBar(), filasMenu(), icono, this);
     m_servicios.menus = m_menus;
     connect(m_menus, &cMenus::Click, this, [this](int n) { EjecutarComando(m_servicios, n); });
@@ -387,6 +391,22 @@ void frmMain::showEvent(QShowEvent *event)
 
 bool frmMain::event(QEvent *event)
 {
+    // Files dropped anywhere the editors do not take them themselves (tabs, panels, tool bars).
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (drop->mimeData()->hasUrls()) {
+            drop->acceptProposedAction();
+            // Opening asks questions: not while the file manager waits for the drop to end.
+            QTimer::singleShot(0, this, [this, urls = drop->mimeData()->urls()] { m_documentos->AbrirSoltados(urls); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::WindowActivate && m_firstActivationPending)
         QTimer::singleShot(0, this, &frmMain::PrimeraActivacion);
     return QMainWindow::event(event);
