@@ -1,0 +1,6 @@
+list(APPEND VELORA_CORE_SOURCES
+    files/archivoproyecto.cpp
+)
+list(APPEND VELORA_UI_SOURCES
+    files/proyecto.cpp
+)
