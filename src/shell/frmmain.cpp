@@ -4,6 +4,7 @@
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
 #include "editor/codeeditor.h"
+#include "files/favoritos.h"
 #include "files/proyecto.h"
 #include "jsfunctions/jsexplorer.h"
 #include "jsfunctions/userfunctionindex.h"
@@ -251,6 +252,7 @@ void frmMain::comandoDeUsuario(int, int command)
 }
 void frmMain::cargarFavoritosYRecientes()
 {
+    new Favoritos(m_panels->findChild<QWidget *>(QStringLiteral("picFavoritos")), *m_documentos, this);
     CargarRecientes(*m_menus, ProgramFolder::ArchivoIni());
     connect(m_documentos, &Documentos::recentFilesChanged, this,
             [this] { CargarRecientes(*m_menus, ProgramFolder::ArchivoIni()); });
