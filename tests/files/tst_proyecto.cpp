@@ -26,6 +26,7 @@ private slots:
     void openCommandAsksForAProjectFile();
     void openCommandRefusesAFileThatIsNoProject();
     void noEntriesIsAnEmptyProject();
+    void aDeepProjectReopensFromItsRecentItem();
     void aProjectThatListsAProjectDoesNotLoop();
     void addFileTwiceThenSaveUnderANewName();
     void saveWritesChangedDocumentsFirst();
@@ -269,6 +270,24 @@ void tst_Proyecto::noEntriesIsAnEmptyProject()
     QCOMPARE(proyecto().lista(), QStringList());
     QCOMPARE(abiertos(), QStringList());
     QCOMPARE(recientes(), QStringList{path});
+}
+
+void tst_Proyecto::aDeepProjectReopensFromItsRecentItem()
+{
+    const QString deep = QString(120, QLatin1Char('d')) + QLatin1Char('/') + QString(120, QLatin1Char('e'));
+    const QString path = jsm(deep + QStringLiteral("/site.jsm"), QStringList{"a.js"});
+    QVERIFY(path.size() > 254);
+    m_f->abrir();
+    answers().answerFile(path);
+    click("mnuArchivo_AbrirProyecto");
+    click("mnuProyecto_Cerrar");
+    QCOMPARE(abiertos(), QStringList());
+
+    QCOMPARE(w().menus().tag(QStringLiteral("mnuArchivo_Proyectos_Recientes_Opc(1)")), path);
+    click("mnuArchivo_Proyectos_Recientes_Opc(1)");
+    QCOMPARE(answers().texts(), QStringList());
+    QCOMPARE(proyecto().archivo(), path);
+    QCOMPARE(abiertos(), QStringList{at("a.js")});
 }
 
 void tst_Proyecto::aProjectThatListsAProjectDoesNotLoop()
