@@ -319,6 +319,8 @@ bool Documentos::escribir(int c, const QString &path, const QString &title, cons
     const QString ini = ProgramFolder::ArchivoIni();
     AgregarReciente(ini, path, QStringLiteral("archivos"), QStringLiteral("arch"));
     AgregarReciente(ini, path, QStringLiteral("favoritos"), QStringLiteral("fav"), kFavoritosMax);
+    // At every save, not once per command: Save All may stop half-way, after some files were saved.
+    emit favoritesChanged();
     return true;
 }
 
@@ -354,7 +356,6 @@ bool Documentos::GuardarDocumento(int c, bool saveAs)
     if (!escribir(c, path, title, QStringLiteral("SaveFile")))
         return false;
     emit recentFilesChanged();
-    emit favoritesChanged();
     ActualizarTitulo(c);
     const bool scanned = reescanear(c);
     emit folderContentsChanged();
@@ -381,7 +382,6 @@ void Documentos::GuardarTodos()
             return;
     }
     emit recentFilesChanged();
-    emit favoritesChanged();
     emit folderContentsChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "documents/comandosdocumentos.h"
 #include "documents/comandosedicion.h"
 #include "documents/frmconfeditor.h"
+#include "files/proyecto.h"
 #include "html/comandoscolor.h"
 #include "html/etiquetas.h"
 #include "html/frmformularios.h"
@@ -51,6 +52,17 @@ void imprimir(Contexto &c)
 void abrirReciente(Contexto &c)
 {
     AbrirReciente(docs(c), c.servicios.menus->tag(c.numero));
+}
+
+template <void (Proyecto::*Command)()>
+void enProyecto(Contexto &c)
+{
+    (c.servicios.proyecto->*Command)();
+}
+
+void abrirProyectoReciente(Contexto &c)
+{
+    c.servicios.proyecto->AbrirReciente(c.servicios.menus->tag(c.numero));
 }
 
 void agregarFuncion(Contexto &c)
@@ -153,11 +165,11 @@ constexpr Comando kTabla[] = {
     {2, "mnuArchivo_Reciente(4)", "", "", "", "", abrirReciente},
     {2, "mnuArchivo_Reciente(5)", "", "", "", "", abrirReciente},
     {1, "mnuArchivo_Proyectos_Recientes", "Recent Proyects", "", "", "", nullptr},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(1)", "(Ninguno)", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(2)", "", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(3)", "", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(4)", "", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(5)", "", "", "", "", noDisponible},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(1)", "(Ninguno)", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(2)", "", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(3)", "", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(4)", "", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(5)", "", "", "", "", abrirProyectoReciente},
     separador(),
     {1, "mnuArchivo_Salir", "&Exit", "Alt+F4", "EXIT", "Exit to windows", Salir},
 
@@ -328,12 +340,12 @@ constexpr Comando kTabla[] = {
     {1, "mnuHtml_simbolos_especiales_html", "Special html symbols", "", "", "", mapaCaracteres<1>},
 
     menu("mnuProyecto", "&Project"),
-    {1, "mnuArchivo_AbrirProyecto", "&Open Project", "Ctrl+Shift+T", "OPENPRO", "Open a project", noDisponible},
-    {1, "mnuProyecto_Cerrar", "&Close Project", "", "CLOSEPRO", "Close Current Project", noDisponible},
-    {1, "mnuProyecto_Guardar", "&Save Project", "Ctrl+Shift+U", "SAVEPRO", "Save project to disk", noDisponible},
+    {1, "mnuArchivo_AbrirProyecto", "&Open Project", "Ctrl+Shift+T", "OPENPRO", "Open a project", enProyecto<&Proyecto::Abrir>},
+    {1, "mnuProyecto_Cerrar", "&Close Project", "", "CLOSEPRO", "Close Current Project", enProyecto<&Proyecto::Cerrar>},
+    {1, "mnuProyecto_Guardar", "&Save Project", "Ctrl+Shift+U", "SAVEPRO", "Save project to disk", enProyecto<&Proyecto::Guardar>},
     separador(),
-    {1, "mnuProyecto_AgregarArchivo", "&Add file ...", "Ctrl+Shift+A", "NEWPRO", "Add file to project", noDisponible},
-    {1, "mnuProyecto_quitar", "&Quit File ...", "Ctrl+Shift+Q", "DELPRO", "Quit file from project", noDisponible},
+    {1, "mnuProyecto_AgregarArchivo", "&Add file ...", "Ctrl+Shift+A", "NEWPRO", "Add file to project", enProyecto<&Proyecto::AgregarArchivo>},
+    {1, "mnuProyecto_quitar", "&Quit File ...", "Ctrl+Shift+Q", "DELPRO", "Quit file from project", enProyecto<&Proyecto::QuitarArchivo>},
 
     menu("mnuUtilidades", "&Utilities"),
     {1, "mnuValidar_Html", "Validate &HTML, XHTML", "Alt+Shift+F1", "", "Validate html/xhtml content", PaginaWeb},

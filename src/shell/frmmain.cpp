@@ -4,6 +4,8 @@
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
 #include "editor/codeeditor.h"
+#include "files/favoritos.h"
+#include "files/proyecto.h"
 #include "jsfunctions/jsexplorer.h"
 #include "jsfunctions/userfunctionindex.h"
 #include "reference/helpexplorer.h"
@@ -89,9 +91,6 @@ void frmMain::crearPaneles()
     m_documentos->area()->setMinimumWidth(1);
     setCentralWidget(m_splitter);
     connect(m_documentos, &Documentos::captionChanged, this, &QWidget::setWindowTitle);
-    // Projects open once their panel exists; until then the request is answered in the status bar.
-    connect(m_documentos, &Documentos::projectRequested, this,
-            [this] { setStatusText(QStringLiteral("Not available yet")); });
     connect(m_documentos, &Documentos::positionChanged, this, [this](int line, int column) {
         setStatus(2, QString::number(line));
         setStatus(4, QString::number(column));
@@ -257,6 +256,7 @@ void frmMain::comandoDeUsuario(int, int command)
 }
 void frmMain::cargarFavoritosYRecientes()
 {
+    new Favoritos(m_panels->findChild<QWidget *>(QStringLiteral("picFavoritos")), *m_documentos, this);
     CargarRecientes(*m_menus, ProgramFolder::ArchivoIni());
     connect(m_documentos, &Documentos::recentFilesChanged, this,
             [this] { CargarRecientes(*m_menus, ProgramFolder::ArchivoIni()); });
@@ -267,7 +267,15 @@ void frmMain::cargarTopicosAyuda()
     m_exploradorAyuda->seleccionar(HelpExplorer::TreePosition);
 }
 void frmMain::cargarFiltros() {}
-void frmMain::vaciarProyecto() {}
+void frmMain::vaciarProyecto()
+{
+    // A ".jsm" opened as a file, named on the command line or handed over by another start comes here.
+    auto *proyecto = new Proyecto(*m_documentos, this);
+    m_servicios.proyecto = proyecto;
+    connect(m_documentos, &Documentos::projectRequested, proyecto, &Proyecto::AbrirProyecto);
+    connect(proyecto, &Proyecto::recentProjectsChanged, this,
+            [this] { CargarRecientes(*m_menus, ProgramFolder::ArchivoIni()); });
+}
 void frmMain::CargarBandas()
 {
     ::CargarBandas(*this, m_barras->bandas(), ProgramFolder::ArchivoIni());
