@@ -1,10 +1,13 @@
 list(APPEND VELORA_CORE_SOURCES
+    jsfunctions/bloquesfuncion.cpp
     jsfunctions/functionentry.cpp
     jsfunctions/functiontable.cpp
+    jsfunctions/paginaprueba.cpp
     jsfunctions/scanner.cpp
     jsfunctions/userfunctionindex.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     jsfunctions/comandosfunciones.cpp
+    jsfunctions/frmejecutar.cpp
     jsfunctions/jsexplorer.cpp
 )

@@ -61,8 +61,7 @@ void agregarFuncion(Contexto &c)
 
 void ejecutarFuncion(Contexto &c)
 {
-    if (ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador))
-        noDisponible(c);
+    ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador, c.servicios.ventana);
 }
 
 // The fixed outside pages: the Help menu's references and the Utilities menu's validators.

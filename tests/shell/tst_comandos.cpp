@@ -6,6 +6,7 @@
 #include "support/cmenus.h"
 #include "support/inifile.h"
 
+#include "html/modaldialog.h"
 #include "mainwindowfixture.h"
 
 #include <QAction>
@@ -365,10 +366,11 @@ void tst_Comandos::runFunctionWantsTextAndFunctions()
     QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
 
     editor().SetText(QStringLiteral("function f(a) {\n}\n"));
+    OnModal exit([](QDialog &d) { d.reject(); });
     click("mnuFunciones_Ejecutar");
+    QCOMPARE(exit.opened(), QStringLiteral("frmEjecutar"));
     QVERIFY(m_f->answers.asked.isEmpty());
     QCOMPARE(readAll(path), QByteArray("function f(a) {\n}\n"));
-    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
 }
 
 void tst_Comandos::windowsOfOtherParts_data()
