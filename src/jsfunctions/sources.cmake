@@ -2,6 +2,7 @@ list(APPEND VELORA_CORE_SOURCES
     jsfunctions/bloquesfuncion.cpp
     jsfunctions/functionentry.cpp
     jsfunctions/functiontable.cpp
+    jsfunctions/listaerrores.cpp
     jsfunctions/paginaprueba.cpp
     jsfunctions/scanner.cpp
     jsfunctions/userfunctionindex.cpp
@@ -9,5 +10,6 @@ list(APPEND VELORA_CORE_SOURCES
 list(APPEND VELORA_UI_SOURCES
     jsfunctions/comandosfunciones.cpp
     jsfunctions/frmejecutar.cpp
+    jsfunctions/frmerrores.cpp
     jsfunctions/jsexplorer.cpp
 )

@@ -9,6 +9,7 @@
 #include "html/frmmapa.h"
 #include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
+#include "jsfunctions/frmerrores.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
@@ -62,6 +63,11 @@ void agregarFuncion(Contexto &c)
 void ejecutarFuncion(Contexto &c)
 {
     ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void erroresJavascript(Contexto &c)
+{
+    AbrirErrores(c.servicios.ventana);
 }
 
 // The fixed outside pages: the Help menu's references and the Utilities menu's validators.
@@ -336,7 +342,7 @@ constexpr Comando kTabla[] = {
 
     menu("mnuUtilidades", "&Utilities"),
     {1, "mnuValidar_Html", "Validate &HTML, XHTML", "Alt+Shift+F1", "", "Validate html/xhtml content", PaginaWeb},
-    {1, "mnuValidar_JavaScript", "&JavaScript Error Browser", "Alt+Shift+F2", "", "Search the javascript error codes", noDisponible},
+    {1, "mnuValidar_JavaScript", "&JavaScript Error Browser", "Alt+Shift+F2", "", "Search the javascript error codes", erroresJavascript},
     {1, "mnuUtilidades_ValidarCSS", "Validate &CSS", "Alt+Shift+F3", "", "Validate css content", PaginaWeb},
     {1, "mnuValidar_Url", "Validate H&yperlinks", "Alt+Shift+F4", "", "Validate Hyperlinks", PaginaWeb},
     {1, "mnuValidar_XML", "Validate &XML", "Alt+Shift+F5", "", "Validate xml content", PaginaWeb},

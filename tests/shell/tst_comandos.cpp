@@ -381,6 +381,7 @@ void tst_Comandos::windowsOfOtherParts_data()
     QTest::newRow("tip of the day") << "mnuAyuda_tip" << "frmTip";
     QTest::newRow("bug report") << "mnuAyuda_Reportar_Error" << "frmBugReport";
     QTest::newRow("editor options") << "mnuOpciones_ConfEditor" << "frmConfEditor";
+    QTest::newRow("error browser") << "mnuValidar_JavaScript" << "frmErrores";
 }
 
 void tst_Comandos::windowsOfOtherParts()
