@@ -8,6 +8,13 @@ namespace {
 
 const QString kFunction = QStringLiteral("function");
 
+// What normalising turns into a blank and then trims: blank, tab, line feed, vertical tab and NUL.
+bool esBlanco(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == 0;
+}
+
 bool esLlaveSola(const QString &normalizada)
 {
     return normalizada.size() == 1 && normalizada.at(0) == QLatin1Char('}');
@@ -78,14 +85,28 @@ IndiceBloques::IndiceBloques(const QStringList &lines) : m_total(int(lines.size(
 {
     m_minusculas.resize(lines.size());
     for (int i = 0; i < m_total; ++i) {
-        const QString normalizada = normalizeLine(lines.at(i));
-        if (esLlaveSola(normalizada)) {
-            m_llaves.append(i);
+        // Most lines are neither a lone brace nor a "function" line: look at their first characters
+        // before making a normalised copy of any.
+        const QString &line = lines.at(i);
+        qsizetype start = 0;
+        while (start < line.size() && esBlanco(line.at(start)))
+            ++start;
+        if (start == line.size())
+            continue;
+        const QChar first = line.at(start);
+        if (first == QLatin1Char('}')) {
+            qsizetype rest = start + 1;
+            while (rest < line.size() && esBlanco(line.at(rest)))
+                ++rest;
+            if (rest == line.size())
+                m_llaves.append(i);
             continue;
         }
-        if (!normalizada.startsWith(kFunction, Qt::CaseInsensitive))
+        if (first != QLatin1Char('f') && first != QLatin1Char('F'))
             continue;
-        const QString minuscula = normalizada.toLower();
+        if (!QStringView(line).mid(start, 8).startsWith(kFunction, Qt::CaseInsensitive))
+            continue;
+        const QString minuscula = normalizeLine(line).toLower();
         m_lineasFunction.append(i);
         m_minusculas[i] = minuscula;
         if (!minuscula.startsWith(QLatin1String("function ")))

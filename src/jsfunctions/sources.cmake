@@ -2,6 +2,7 @@ list(APPEND VELORA_CORE_SOURCES
     jsfunctions/bloquesfuncion.cpp
     jsfunctions/functionentry.cpp
     jsfunctions/functiontable.cpp
+    jsfunctions/intercambio.cpp
     jsfunctions/listaerrores.cpp
     jsfunctions/paginaprueba.cpp
     jsfunctions/scanner.cpp
@@ -11,5 +12,6 @@ list(APPEND VELORA_UI_SOURCES
     jsfunctions/comandosfunciones.cpp
     jsfunctions/frmejecutar.cpp
     jsfunctions/frmerrores.cpp
+    jsfunctions/frmexpimp.cpp
     jsfunctions/jsexplorer.cpp
 )

@@ -10,6 +10,7 @@
 #include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "jsfunctions/frmerrores.h"
+#include "jsfunctions/frmexpimp.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
@@ -68,6 +69,16 @@ void ejecutarFuncion(Contexto &c)
 void erroresJavascript(Contexto &c)
 {
     AbrirErrores(c.servicios.ventana);
+}
+
+void importarFunciones(Contexto &c)
+{
+    ImportarDesdeArchivo(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void exportarFunciones(Contexto &c)
+{
+    ExportarAArchivo(docs(c), *c.servicios.explorador, c.servicios.ventana);
 }
 
 // The fixed outside pages: the Help menu's references and the Utilities menu's validators.
@@ -265,8 +276,8 @@ constexpr Comando kTabla[] = {
     {2, "mnuFunciones_Buscar", "&Search ...", "Alt+F3", "SEAFUN", "Search javascript function", noDisponible},
     {2, "mnuFunciones_Ejecutar", "&Run", "F7", "RUNFUN", "Test javascript function", ejecutarFuncion},
     {2, "mnuFunciones_Actualizar", "R&efresh", "F5", "UPDFUN", "Refresh javascript functions", noDisponible},
-    {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", noDisponible},
-    {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", noDisponible},
+    {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", importarFunciones},
+    {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", exportarFunciones},
 
     menu("mnuHtml", "&Html"),
     {1, "mnuHtml_Negrita", "&Bold", "", "BOLD", "Bold text", fragmento},

@@ -382,6 +382,7 @@ void tst_Comandos::windowsOfOtherParts_data()
     QTest::newRow("bug report") << "mnuAyuda_Reportar_Error" << "frmBugReport";
     QTest::newRow("editor options") << "mnuOpciones_ConfEditor" << "frmConfEditor";
     QTest::newRow("error browser") << "mnuValidar_JavaScript" << "frmErrores";
+    QTest::newRow("export functions") << "mnuFunciones_Exportar" << "frmExpImp";
 }
 
 void tst_Comandos::windowsOfOtherParts()
