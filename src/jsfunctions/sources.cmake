@@ -5,6 +5,7 @@ list(APPEND VELORA_CORE_SOURCES
     jsfunctions/intercambio.cpp
     jsfunctions/listaerrores.cpp
     jsfunctions/paginaprueba.cpp
+    jsfunctions/plantillas.cpp
     jsfunctions/scanner.cpp
     jsfunctions/userfunctionindex.cpp
 )
@@ -13,5 +14,7 @@ list(APPEND VELORA_UI_SOURCES
     jsfunctions/frmejecutar.cpp
     jsfunctions/frmerrores.cpp
     jsfunctions/frmexpimp.cpp
+    jsfunctions/frmnuevaplantilla.cpp
+    jsfunctions/frmplantillas.cpp
     jsfunctions/jsexplorer.cpp
 )

@@ -11,6 +11,7 @@
 #include "jsfunctions/comandosfunciones.h"
 #include "jsfunctions/frmerrores.h"
 #include "jsfunctions/frmexpimp.h"
+#include "jsfunctions/frmplantillas.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
@@ -79,6 +80,11 @@ void importarFunciones(Contexto &c)
 void exportarFunciones(Contexto &c)
 {
     ExportarAArchivo(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void plantillas(Contexto &c)
+{
+    AbrirPlantillas(docs(c), c.servicios.ventana);
 }
 
 // The fixed outside pages: the Help menu's references and the Utilities menu's validators.
@@ -269,7 +275,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuMacros_Opcion(10)", "Macro 10", "", "", "", ejecutar<223>},
 
     menu("mnuJavascript", "&JavaScript"),
-    {1, "mnuJS_Decisiones", "Templates", "", "", "", noDisponible},
+    {1, "mnuJS_Decisiones", "Templates", "", "", "", plantillas},
     {1, "mnuFunciones", "Functions", "", "", "", nullptr},
     {2, "mnuFunciones_Agregar", "&Add", "F2", "ADDFUN", "Add javascript function", agregarFuncion},
     {2, "mnuFunciones_Eliminar", "&Delete", "", "DELFUN", "Delete selected function", noDisponible},

@@ -311,7 +311,7 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
 {
     QTest::addColumn<QString>("key");
     QTest::newRow("FTP") << "mnuArchivo_FTP";
-    QTest::newRow("templates") << "mnuJS_Decisiones";
+    QTest::newRow("print preview") << "mnuArchivo_Previsualizar";
     QTest::newRow("object insertion") << "mnu_Insertar_Objeto";
     QTest::newRow("project") << "mnuProyecto_Guardar";
     QTest::newRow("shell") << "mnuShell_Run";
@@ -383,6 +383,7 @@ void tst_Comandos::windowsOfOtherParts_data()
     QTest::newRow("editor options") << "mnuOpciones_ConfEditor" << "frmConfEditor";
     QTest::newRow("error browser") << "mnuValidar_JavaScript" << "frmErrores";
     QTest::newRow("export functions") << "mnuFunciones_Exportar" << "frmExpImp";
+    QTest::newRow("templates") << "mnuJS_Decisiones" << "frmPlantillas";
 }
 
 void tst_Comandos::windowsOfOtherParts()
