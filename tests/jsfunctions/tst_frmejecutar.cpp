@@ -102,6 +102,7 @@ void tst_FrmEjecutar::dialogListsTheDocumentsFunctions()
 {
     const int n = abrir(QStringLiteral("lib.js"), kLib);
     std::unique_ptr<QDialog> d(NuevoFrmEjecutar(w().documentos(), w().explorador(), n, &w()));
+    d->show();
     QCOMPARE(d->windowTitle(), QStringLiteral("Test Function ..."));
     auto *combo = d->findChild<QComboBox *>(QStringLiteral("cboFunciones"));
     auto *list = d->findChild<QListWidget *>(QStringLiteral("lstFunciones"));
@@ -122,7 +123,9 @@ void tst_FrmEjecutar::dialogListsTheDocumentsFunctions()
     QCOMPARE(param->text(), QStringLiteral("a, b"));
 
     combo->setCurrentIndex(-1);
+    param->setFocus();
     boton(*d, QStringLiteral("&Ok"))->click();
+    QCOMPARE(d->focusWidget(), combo);
     QCOMPARE(m_f->answers.texts(), QStringList{"Select a function."});
     QCOMPARE(m_f->answers.asked.at(0).icon, MsgIcon::Critical);
     QVERIFY(paginas().isEmpty());

@@ -166,6 +166,7 @@ void tst_FrmPlantillas::wizardAddsATemplateToTheList()
         QCOMPARE(name->text(), QStringLiteral("its"));
         boton(d, QStringLiteral("&Ok"))->click();
         refusals = m_f->answers.texts();
+        QCOMPARE(d.focusWidget(), code);
         code->SetText(QStringLiteral("let i = 0;"));
         boton(d, QStringLiteral("&Ok"))->click();
     });
