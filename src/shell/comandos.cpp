@@ -10,6 +10,9 @@
 #include "html/frmmapa.h"
 #include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
+#include "jsfunctions/frmerrores.h"
+#include "jsfunctions/frmexpimp.h"
+#include "jsfunctions/frmplantillas.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
@@ -73,8 +76,27 @@ void agregarFuncion(Contexto &c)
 
 void ejecutarFuncion(Contexto &c)
 {
-    if (ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador))
-        noDisponible(c);
+    ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void erroresJavascript(Contexto &c)
+{
+    AbrirErrores(c.servicios.ventana);
+}
+
+void importarFunciones(Contexto &c)
+{
+    ImportarDesdeArchivo(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void exportarFunciones(Contexto &c)
+{
+    ExportarAArchivo(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void plantillas(Contexto &c)
+{
+    AbrirPlantillas(docs(c), c.servicios.ventana);
 }
 
 // The fixed outside pages: the Help menu's references and the Utilities menu's validators.
@@ -265,15 +287,15 @@ constexpr Comando kTabla[] = {
     {1, "mnuMacros_Opcion(10)", "Macro 10", "", "", "", ejecutar<223>},
 
     menu("mnuJavascript", "&JavaScript"),
-    {1, "mnuJS_Decisiones", "Templates", "", "", "", noDisponible},
+    {1, "mnuJS_Decisiones", "Templates", "", "", "", plantillas},
     {1, "mnuFunciones", "Functions", "", "", "", nullptr},
     {2, "mnuFunciones_Agregar", "&Add", "F2", "ADDFUN", "Add javascript function", agregarFuncion},
     {2, "mnuFunciones_Eliminar", "&Delete", "", "DELFUN", "Delete selected function", noDisponible},
     {2, "mnuFunciones_Buscar", "&Search ...", "Alt+F3", "SEAFUN", "Search javascript function", noDisponible},
     {2, "mnuFunciones_Ejecutar", "&Run", "F7", "RUNFUN", "Test javascript function", ejecutarFuncion},
     {2, "mnuFunciones_Actualizar", "R&efresh", "F5", "UPDFUN", "Refresh javascript functions", noDisponible},
-    {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", noDisponible},
-    {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", noDisponible},
+    {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", importarFunciones},
+    {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", exportarFunciones},
 
     menu("mnuHtml", "&Html"),
     {1, "mnuHtml_Negrita", "&Bold", "", "BOLD", "Bold text", fragmento},
@@ -349,7 +371,7 @@ constexpr Comando kTabla[] = {
 
     menu("mnuUtilidades", "&Utilities"),
     {1, "mnuValidar_Html", "Validate &HTML, XHTML", "Alt+Shift+F1", "", "Validate html/xhtml content", PaginaWeb},
-    {1, "mnuValidar_JavaScript", "&JavaScript Error Browser", "Alt+Shift+F2", "", "Search the javascript error codes", noDisponible},
+    {1, "mnuValidar_JavaScript", "&JavaScript Error Browser", "Alt+Shift+F2", "", "Search the javascript error codes", erroresJavascript},
     {1, "mnuUtilidades_ValidarCSS", "Validate &CSS", "Alt+Shift+F3", "", "Validate css content", PaginaWeb},
     {1, "mnuValidar_Url", "Validate H&yperlinks", "Alt+Shift+F4", "", "Validate Hyperlinks", PaginaWeb},
     {1, "mnuValidar_XML", "Validate &XML", "Alt+Shift+F5", "", "Validate xml content", PaginaWeb},
