@@ -311,7 +311,7 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
     QTest::addColumn<QString>("key");
     QTest::newRow("FTP") << "mnuArchivo_FTP";
     QTest::newRow("templates") << "mnuJS_Decisiones";
-    QTest::newRow("object insertion") << "mnu_Insertar_Objeto";
+    QTest::newRow("function import") << "mnuFunciones_Importar";
     QTest::newRow("project") << "mnuProyecto_Guardar";
     QTest::newRow("shell") << "mnuShell_Run";
     QTest::newRow("recent project") << "mnuArchivo_Proyectos_Recientes_Opc(1)";
