@@ -60,11 +60,6 @@ void RegistroMemoria::agregar(const QString &path, const QString &defaultValue)
     crear(path).valor = defaultValue;
 }
 
-bool RegistroMemoria::vacio() const
-{
-    return m_raiz->hijas.empty();
-}
-
 std::optional<QStringList> RegistroMemoria::subkeys(const QString &path) const
 {
     const Clave *clave = buscar(path);

@@ -17,7 +17,6 @@ public:
     void agregar(const QString &path);
     // Adds path and sets its default value text.
     void agregar(const QString &path, const QString &defaultValue);
-    bool vacio() const;
 
     std::optional<QStringList> subkeys(const QString &path) const override;
     QString defaultValue(const QString &path) const override;

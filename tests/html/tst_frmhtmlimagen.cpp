@@ -1,6 +1,5 @@
-#include "documents/documentos.h"
-#include "editor/codeeditor.h"
 #include "editor/markedtext.h"
+#include "html/documentofixture.h"
 #include "html/frmhtmlimagen.h"
 #include "html/modaldialog.h"
 #include "shell/barras.h"
@@ -11,7 +10,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,29 +40,20 @@ private slots:
 private:
     QLineEdit *campo(const char *nombre) const { return m_dialogo->findChild<QLineEdit *>(QString::fromUtf8(nombre)); }
     QComboBox *alineacion() const { return m_dialogo->findChild<QComboBox *>(QStringLiteral("cboAlineamiento")); }
-    static QPushButton *boton(QWidget &dialogo, const QString &texto)
-    {
-        for (QPushButton *b : dialogo.findChildren<QPushButton *>())
-            if (b->text() == texto)
-                return b;
-        return nullptr;
-    }
-    QPushButton *boton(const QString &texto) const { return boton(*m_dialogo, texto); }
+    QPushButton *boton(const QString &texto) const { return botonDe(*m_dialogo, texto); }
     void abrir(Documentos &d)
     {
         m_dialogo = std::make_unique<frmhtmlImagen>(d, [this](QWidget *padre) {
             m_padreElegir = padre;
             return m_elegido;
-        }, m_window.get());
+        }, m_f->window.get());
         m_dialogo->show();
     }
-    CodeEditor &editor() const { return *m_docs->editorActivo(); }
+    CodeEditor &editor() const { return m_f->editor(); }
     QString foto() const { return m_dir.filePath(QStringLiteral("photo.png")); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<QWidget> m_window;
-    Documentos *m_docs = nullptr;
+    std::unique_ptr<DocumentoFixture> m_f;
     std::unique_ptr<frmhtmlImagen> m_dialogo;
     QString m_elegido;                 // what the chooser answers
     QWidget *m_padreElegir = nullptr;  // what it was opened over
@@ -82,24 +71,17 @@ void tst_FrmHtmlImagen::initTestCase()
 
 void tst_FrmHtmlImagen::init()
 {
-    m_answers = std::make_unique<ScriptedDialogs>();
-    m_window = std::make_unique<QWidget>();
-    auto *layout = new QHBoxLayout(m_window.get());
-    m_docs = new Documentos(m_window.get(), m_window.get());
-    layout->addWidget(m_docs->area());
-    QVERIFY(m_docs->AgregarDocumento(QStringLiteral("Sin Titulo"), true));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_f = std::make_unique<DocumentoFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->window.get()));
     m_elegido.clear();
     m_padreElegir = nullptr;
-    abrir(*m_docs);
+    abrir(*m_f->docs);
 }
 
 void tst_FrmHtmlImagen::cleanup()
 {
     m_dialogo.reset();
-    m_window.reset();
-    m_answers.reset();
+    m_f.reset();
 }
 
 void tst_FrmHtmlImagen::ventana()
@@ -156,7 +138,7 @@ void tst_FrmHtmlImagen::examinar()
     campos.replaceInStrings(QStringLiteral("*"), m_dir.path());
     QCOMPARE((QStringList{campo("txtArchivo")->text(), campo("txtAlto")->text(), campo("txtAncho")->text()}), campos);
     QVERIFY(m_dialogo->isVisible());
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 void tst_FrmHtmlImagen::inserta_data()
@@ -187,7 +169,7 @@ void tst_FrmHtmlImagen::inserta()
     alineacion()->setCurrentIndex(alinear);
     boton(QStringLiteral("&Insert"))->click();
     QCOMPARE(marked(editor()), despues.replace(QLatin1Char('*'), m_dir.path()));
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
     QVERIFY(!m_dialogo->isVisible());
     QCOMPARE(m_dialogo->result(), int(QDialog::Accepted));
 }
@@ -203,8 +185,8 @@ void tst_FrmHtmlImagen::sinArchivo()
     campo("txtAncho")->clear();
     campo("txtTextoAlter")->setFocus();
     boton(QStringLiteral("&Insert"))->click();
-    QCOMPARE(m_answers->texts(), QStringList{"Select a file to insert."});
-    QCOMPARE(m_answers->asked.first().icon, MsgIcon::Critical);
+    QCOMPARE(m_f->answers.texts(), QStringList{"Select a file to insert."});
+    QCOMPARE(m_f->answers.asked.first().icon, MsgIcon::Critical);
     QCOMPARE(m_dialogo->focusWidget(), campo("txtArchivo"));
     QVERIFY(m_dialogo->isVisible());
     QCOMPARE(marked(editor()), QStringLiteral("a|b"));
@@ -215,14 +197,12 @@ void tst_FrmHtmlImagen::sinArchivo()
 
 void tst_FrmHtmlImagen::sinDocumento()
 {
-    auto *vacio = new Documentos(m_window.get(), m_window.get());
-    QCOMPARE(vacio->indiceActivo(), 0);
-    abrir(*vacio);
+    abrir(m_f->sinDocumentos());
     campo("txtArchivo")->setText(QStringLiteral("a.png"));
     boton(QStringLiteral("&Insert"))->click();
-    QVERIFY(!m_answers->asked.isEmpty());
-    QVERIFY(m_answers->texts().last().startsWith(QStringLiteral("InsertarArchivo : ")));
-    QCOMPARE(m_answers->asked.last().icon, MsgIcon::Critical);
+    QVERIFY(!m_f->answers.asked.isEmpty());
+    QVERIFY(m_f->answers.texts().last().startsWith(QStringLiteral("InsertarArchivo : ")));
+    QCOMPARE(m_f->answers.asked.last().icon, MsgIcon::Critical);
     QVERIFY(m_dialogo->isVisible());
 }
 
@@ -233,7 +213,7 @@ void tst_FrmHtmlImagen::salirNoInserta()
     boton(QStringLiteral("&Exit"))->click();
     QVERIFY(!m_dialogo->isVisible());
     QCOMPARE(marked(editor()), QStringLiteral("a|b"));
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 void tst_FrmHtmlImagen::menuYBoton_data()
@@ -255,8 +235,8 @@ void tst_FrmHtmlImagen::menuYBoton()
     QString titulo;
     OnModal elegir([&](QDialog &d) {
         titulo = d.windowTitle();
-        boton(d, QStringLiteral("..."))->click();
-        boton(d, QStringLiteral("&Insert"))->click();
+        botonDe(d, QStringLiteral("..."))->click();
+        botonDe(d, QStringLiteral("&Insert"))->click();
     });
     if (orden.startsWith(QStringLiteral("mnu")))
         f.main->menus().Click(f.main->menus().numero(orden));

@@ -1,6 +1,5 @@
-#include "documents/documentos.h"
-#include "editor/codeeditor.h"
 #include "editor/markedtext.h"
+#include "html/documentofixture.h"
 #include "html/frmmanagetypelib.h"
 #include "html/modaldialog.h"
 #include "shell/mainwindowfixture.h"
@@ -8,7 +7,6 @@
 #include "support/registromemoria.h"
 #include "support/scripteddialogs.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -41,8 +39,8 @@ private:
     void abrir(const Registro *registro)
     {
         m_dialogo = std::make_unique<frmManageTypeLib>(
-            *m_docs, registro, [](const QString &ruta) { return ruta == QLatin1String("C:\\there.tlb"); },
-            m_window.get());
+            *m_f->docs, registro, [](const QString &ruta) { return ruta == QLatin1String("C:\\there.tlb"); },
+            m_f->window.get());
         m_dialogo->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialogo.get()));
     }
@@ -54,18 +52,10 @@ private:
             out << lista().topLevelItem(i)->text(c);
         return out;
     }
-    QPushButton *boton(const QString &texto) const
-    {
-        for (QPushButton *b : m_dialogo->findChildren<QPushButton *>())
-            if (b->text() == texto)
-                return b;
-        return nullptr;
-    }
-    CodeEditor &editor() const { return *m_docs->editorActivo(); }
+    QPushButton *boton(const QString &texto) const { return botonDe(*m_dialogo, texto); }
+    CodeEditor &editor() const { return m_f->editor(); }
 
-    std::unique_ptr<ScriptedDialogs> m_answers;
-    std::unique_ptr<QWidget> m_window;
-    Documentos *m_docs = nullptr;
+    std::unique_ptr<DocumentoFixture> m_f;
     RegistroMemoria m_registro;
     std::unique_ptr<frmManageTypeLib> m_dialogo;
 };
@@ -80,14 +70,8 @@ const QString kTag1 = QStringLiteral("<OBJECT ID=\"Delta\" WIDTH=\"\"  HEIGHT=\"
 
 void tst_FrmManageTypeLib::init()
 {
-    m_answers = std::make_unique<ScriptedDialogs>();
-    m_window = std::make_unique<QWidget>();
-    auto *layout = new QHBoxLayout(m_window.get());
-    m_docs = new Documentos(m_window.get(), m_window.get());
-    layout->addWidget(m_docs->area());
-    QVERIFY(m_docs->AgregarDocumento(QStringLiteral("Sin Titulo"), true));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_f = std::make_unique<DocumentoFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->window.get()));
     m_registro = RegistroMemoria();
     for (int i = 0; i < kNombres.size(); ++i) {
         const QString version = QStringLiteral("TypeLib\\{K%1}\\1.%2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(i);
@@ -101,8 +85,7 @@ void tst_FrmManageTypeLib::init()
 void tst_FrmManageTypeLib::cleanup()
 {
     m_dialogo.reset();
-    m_window.reset();
-    m_answers.reset();
+    m_f.reset();
 }
 
 void tst_FrmManageTypeLib::ventana()
@@ -137,7 +120,7 @@ void tst_FrmManageTypeLib::filas()
         textos << ultima->text(c);
     QCOMPARE(textos, (QStringList{"10", "{K10}", "{K10}", "1.9", "C:\\gone9.tlb", "N"}));
     QCOMPARE(ultima->data(0, Qt::UserRole).toString(), QStringLiteral("10k"));
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 void tst_FrmManageTypeLib::sinRegistro()
@@ -145,7 +128,7 @@ void tst_FrmManageTypeLib::sinRegistro()
     abrir(nullptr);
     QCOMPARE(lista().topLevelItemCount(), 0);
     boton(QStringLiteral("&Insert"))->click();
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
     QVERIFY(m_dialogo->isVisible());
 }
 
@@ -207,7 +190,7 @@ void tst_FrmManageTypeLib::inserta()
     elegir(9);
     QCOMPARE(marked(editor()), "a" + kTag1 + "<OBJECT ID=\"{K10}\" WIDTH=\"\"  HEIGHT=\"\"  CLASSID=\"{K10}\">|bcd");
     QVERIFY(m_dialogo->isVisible());
-    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_f->answers.asked.isEmpty());
 }
 
 void tst_FrmManageTypeLib::sinFilaElegida()
