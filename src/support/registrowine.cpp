@@ -12,9 +12,10 @@ constexpr qint64 kLineaMaxima = 1 << 20;
 const QString kRaizClases = QStringLiteral("Software\\Classes");
 
 // Reads one line without its line break into linea. False at the end of the file. A line longer than
-// kLineaMaxima is read to its end and comes back empty.
-bool siguienteLinea(QIODevice &archivo, QByteArray &linea)
+// kLineaMaxima is read to its end and comes back empty, with cortada set.
+bool siguienteLinea(QIODevice &archivo, QByteArray &linea, bool &cortada)
 {
+    cortada = false;
     linea = archivo.readLine(kLineaMaxima);
     if (linea.isEmpty())
         return false;
@@ -24,6 +25,7 @@ bool siguienteLinea(QIODevice &archivo, QByteArray &linea)
             resto = archivo.readLine(kLineaMaxima);
         while (!resto.isEmpty() && !resto.endsWith('\n'));
         linea.clear();
+        cortada = true;
         return true;
     }
     while (linea.endsWith('\n') || linea.endsWith('\r'))
@@ -160,7 +162,11 @@ RegistroMemoria RegistroWine::leer(const QString &archivoReg, const QString &ram
     const qsizetype corte = kRaizClases.size() + 1;
     std::optional<QString> actual;   // the kept key the value lines below belong to
     QByteArray bytes;
-    while (siguienteLinea(archivo, bytes)) {
+    bool cortada = false;
+    while (siguienteLinea(archivo, bytes, cortada)) {
+        // What a line too long to read said is unknown: the values after it belong to no key.
+        if (cortada)
+            actual.reset();
         if (bytes.startsWith('[')) {
             const QString linea = QString::fromUtf8(bytes);
             qsizetype pos = 1;
@@ -178,7 +184,7 @@ RegistroMemoria RegistroWine::leer(const QString &archivoReg, const QString &ram
         // Hex data runs over lines that end in "\".
         while (datos.endsWith(QLatin1Char('\\')) && datos.size() < kLineaMaxima) {
             datos.chop(1);
-            if (!siguienteLinea(archivo, bytes))
+            if (!siguienteLinea(archivo, bytes, cortada) || cortada)
                 break;
             datos += QString::fromUtf8(bytes).trimmed();
         }

@@ -125,6 +125,8 @@ void tst_RegistroWine::damagedFiles_data()
     QTest::newRow("\\x escape at the end") << clave + "@=\"a\\x\"\n" << QStringList{"{A}"} << "ax";
     QTest::newRow("a 3 MB line is passed over") << QByteArray(3 << 20, '[') + "\n" + clave + "@=\"y\"\n"
                                                 << QStringList{"{A}"} << "y";
+    QTest::newRow("values after a 3 MB key line belong to no key")
+        << clave + "@=\"x\"\n[" + QByteArray(3 << 20, 'a') + "]\n@=\"y\"\n" << QStringList{"{A}"} << "x";
     QTest::newRow("CR LF line breaks") << QByteArray("[Software\\\\Classes\\\\TypeLib\\\\{A}\\\\1.0] 1\r\n@=\"z\"\r\n")
                                        << QStringList{"{A}"} << "z";
 }
