@@ -7,6 +7,8 @@
 #include "html/comandoscolor.h"
 #include "html/etiquetas.h"
 #include "html/frmformularios.h"
+#include "html/frmhtmlimagen.h"
+#include "html/frmmanagetypelib.h"
 #include "html/frmmapa.h"
 #include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
@@ -16,6 +18,7 @@
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
+#include "support/dialogs.h"
 
 #include <QHash>
 
@@ -146,6 +149,24 @@ void mapaCaracteres(Contexto &c)
         AbrirMapa(docs(c), Modo, c.servicios.ventana);
 }
 
+void imagen(Contexto &c)
+{
+    // image browser insert mode
+    const auto elegir = [](QWidget *) {
+        FileRequest pedido;
+        pedido.title = QStringLiteral("Image");
+        pedido.filter = QStringLiteral("Images|*.bmp;*.gif;*.jpg;*.jpeg;*.png|All files|*.*");
+        pedido.mustExist = true;
+        return dialogs().openFile(pedido);
+    };
+    AbrirImagen(docs(c), elegir, c.servicios.ventana);
+}
+
+void objetos(Contexto &c)
+{
+    AbrirExploradorObjetos(docs(c), c.servicios.ventana);
+}
+
 void configurarEditor(Contexto &c)
 {
     frmConfEditor::mostrar(docs(c), c.servicios.ventana);
@@ -267,11 +288,11 @@ constexpr Comando kTabla[] = {
     {1, "mnuInsertar_Script", "&Script", "", "SCRIPT", "Insert a script", fragmento},
     separador(),
     {1, "mnuHtml_InsertarHipervinculo", "Hi&perlink", "", "HIPERLINK", "Insert a hiperlink", hipervinculo},
-    {1, "mnuHtml_Imagen", "&Image", "", "IMAGE", "Insert a image", noDisponible},
+    {1, "mnuHtml_Imagen", "&Image", "", "IMAGE", "Insert a image", imagen},
     {1, "mnuHtml_InsertarComen", "C&omment", "", "COMEN", "Insert a comment", fragmento},
     separador(),
     {1, "mnuInsertar_Simbolo", "Special Simbols ...", "", "", "Insert a special symbols ", mapaCaracteres<0>},
-    {1, "mnu_Insertar_Objeto", "Object", "", "", "", noDisponible},
+    {1, "mnu_Insertar_Objeto", "Object", "", "", "", objetos},
 
     menu("mnuMacros", "&Macro"),
     {1, "mnuMacros_grabar", "&Record Macro", "", "", "Record macro", ejecutar<213>},
