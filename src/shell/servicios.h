@@ -5,6 +5,7 @@
 #include <functional>
 
 class Documentos;
+class ExploradorArchivos;
 class JsExplorer;
 class QWidget;
 class cMenus;
@@ -18,6 +19,7 @@ struct Servicios {
     QWidget *ventana = nullptr;       // the parent of the dialogs and windows a command opens
     Documentos *documentos = nullptr;
     JsExplorer *explorador = nullptr;
+    ExploradorArchivos *archivos = nullptr;   // the file explorer panel
     cMenus *menus = nullptr;
     std::function<void(const QString &)> estado;   // the status bar's first panel
     std::function<void(Panel)> mostrarPanel;

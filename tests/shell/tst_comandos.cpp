@@ -313,7 +313,6 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
     QTest::newRow("templates") << "mnuJS_Decisiones";
     QTest::newRow("object insertion") << "mnu_Insertar_Objeto";
     QTest::newRow("project") << "mnuProyecto_Guardar";
-    QTest::newRow("shell") << "mnuShell_Run";
     QTest::newRow("recent project") << "mnuArchivo_Proyectos_Recientes_Opc(1)";
 }
 

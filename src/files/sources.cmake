@@ -1,0 +1,14 @@
+list(APPEND VELORA_CORE_SOURCES
+    files/buscadorarchivos.cpp
+    files/filtros.cpp
+    files/listaarchivos.cpp
+    files/propiedadesarchivo.cpp
+    files/textosarchivo.cpp
+)
+list(APPEND VELORA_UI_SOURCES
+    files/comandosshell.cpp
+    files/exploradorarchivos.cpp
+    files/frmbuscararchivos.cpp
+    files/frmpropiedades.cpp
+    files/modeloarchivos.cpp
+)
