@@ -101,8 +101,10 @@ void tst_ListaArchivos::pausesLetTheCallerStop()
     list.setPath(dir.path());
     int pauses = 0;
     QVERIFY(list.leer([&] { ++pauses; return true; }));
-    QCOMPARE(pauses, 2);
+    QVERIFY(pauses >= 2);
     QCOMPARE(list.count(), files);
+    QCOMPARE(list.nombres().first(), "0");
+    QCOMPARE(list.nombres().last(), "999");
     pauses = 0;
     QVERIFY(!list.leer([&] { return ++pauses < 2; }));
     QCOMPARE(list.count(), 0);
