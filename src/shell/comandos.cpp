@@ -3,6 +3,7 @@
 #include "documents/comandosdocumentos.h"
 #include "documents/comandosedicion.h"
 #include "documents/frmconfeditor.h"
+#include "files/comandosshell.h"
 #include "files/proyecto.h"
 #include "html/comandoscolor.h"
 #include "html/etiquetas.h"
@@ -47,6 +48,34 @@ template <int Number, bool Argument = false>
 void ejecutar(Contexto &c)
 {
     EjecutarEnActivo(docs(c), Number, Argument);
+}
+
+// The Shell menu works on the file explorer's selection.
+template <void (*Command)(ExploradorArchivos &)>
+void enArchivos(Contexto &c)
+{
+    Command(*c.servicios.archivos);
+}
+
+template <void (*Command)(ExploradorArchivos &, const Documentos &)>
+void enArchivosAbiertos(Contexto &c)
+{
+    Command(*c.servicios.archivos, docs(c));
+}
+
+void propiedadesArchivo(Contexto &c)
+{
+    PropiedadesArchivo(*c.servicios.archivos, c.servicios.ventana);
+}
+
+void buscarArchivos(Contexto &c)
+{
+    BuscarArchivos(*c.servicios.archivos, docs(c), c.servicios.ventana);
+}
+
+void ejecutarLinea(Contexto &)
+{
+    EjecutarComandoUsuario();
 }
 
 void imprimir(Contexto &c)
@@ -401,21 +430,21 @@ constexpr Comando kTabla[] = {
     {1, "mnuUtilidades_ExploradorColores", "&Color Browser", "Shift+F6", "ADVCOL", "Show the advanced color browser", insertarColor<2>},
 
     menu("mnuShell", "&Shell"),
-    {1, "mnuShell_Copiar", "File C&opy", "", "COPY", "Copies file to destiny", noDisponible},
-    {1, "mnuShell_Borrar", "&Delete file", "", "DELFUN", "Delete file from disk", noDisponible},
-    {1, "mnuShell_Renombrar", "&Rename file", "", "RENAME", "Change name file", noDisponible},
-    {1, "mnuShell_Propiedades", "File &Properties", "", "PROPERTY", "Show the file properties", noDisponible},
-    {1, "mnuShell_ActArchivos", "R&efresh file list", "", "UPDFUN", "Refresh the file list", noDisponible},
+    {1, "mnuShell_Copiar", "File C&opy", "", "COPY", "Copies file to destiny", enArchivosAbiertos<CopiarArchivo>},
+    {1, "mnuShell_Borrar", "&Delete file", "", "DELFUN", "Delete file from disk", enArchivosAbiertos<BorrarArchivo>},
+    {1, "mnuShell_Renombrar", "&Rename file", "", "RENAME", "Change name file", enArchivosAbiertos<RenombrarArchivo>},
+    {1, "mnuShell_Propiedades", "File &Properties", "", "PROPERTY", "Show the file properties", propiedadesArchivo},
+    {1, "mnuShell_ActArchivos", "R&efresh file list", "", "UPDFUN", "Refresh the file list", enArchivos<ActualizarArchivos>},
     separador(),
-    {1, "mnuShell_CrearDir", "C&reate directory", "", "", "Create a new directory", noDisponible},
-    {1, "mnuShell_CambiarAdir", "&Change Directory", "", "", "Change current directory", noDisponible},
-    {1, "mnuShell_BorrarDir", "Re&move directory", "", "", "Remove current directory", noDisponible},
-    {1, "mnuShell_ActDirectorios", "&Update directory list", "", "", "Update current directory list", noDisponible},
+    {1, "mnuShell_CrearDir", "C&reate directory", "", "", "Create a new directory", enArchivos<CrearCarpeta>},
+    {1, "mnuShell_CambiarAdir", "&Change Directory", "", "", "Change current directory", enArchivos<CambiarCarpeta>},
+    {1, "mnuShell_BorrarDir", "Re&move directory", "", "", "Remove current directory", enArchivos<BorrarCarpeta>},
+    {1, "mnuShell_ActDirectorios", "&Update directory list", "", "", "Update current directory list", enArchivos<ActualizarCarpetas>},
     separador(),
-    {1, "mnuShell_Buscar", "File &Find ...", "", "FILEFIND", "Search for files", noDisponible},
-    {1, "mnuShell_Explorador", "File &Explorer ...", "", "EXPLORER2", "Run the file explorer", noDisponible},
-    {1, "mnuShell_Registro", "Re&gistry editor ...", "", "", "Run the registry editor", noDisponible},
-    {1, "mnuShell_Run", "Ru&n Command ...", "", "RUNCOMMAND", "Run a command", noDisponible},
+    {1, "mnuShell_Buscar", "File &Find ...", "", "FILEFIND", "Search for files", buscarArchivos},
+    {1, "mnuShell_Explorador", "File &Explorer ...", "", "EXPLORER2", "Run the file explorer", enArchivos<AbrirAdministradorArchivos>},
+    {1, "mnuShell_Registro", "Re&gistry editor ...", "", "", "Run the registry editor", nullptr},
+    {1, "mnuShell_Run", "Ru&n Command ...", "", "RUNCOMMAND", "Run a command", ejecutarLinea},
 
     menu("mnuOpciones", "&Settings"),
     {1, "mnuOpciones_ConfEditor", "Configure &Editor", "", "CONFIG", "Velora! settings", configurarEditor},

@@ -4,6 +4,7 @@
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
 #include "editor/codeeditor.h"
+#include "files/exploradorarchivos.h"
 #include "files/favoritos.h"
 #include "files/proyecto.h"
 #include "jsfunctions/jsexplorer.h"
@@ -82,6 +83,11 @@ void frmMain::crearPaneles()
     m_documentos = new Documentos(m_splitter, this);
     m_explorador = new JsExplorer(m_panels->findChild<QWidget *>(QStringLiteral("picFilJs")), *m_documentos, this);
     m_documentos->setArbol(m_explorador);
+    QWidget *exp = m_panels->findChild<QWidget *>(QStringLiteral("picExp"));
+    m_archivos = new ExploradorArchivos(*m_documentos, exp);
+    (new QVBoxLayout(exp))->addWidget(m_archivos);
+    exp->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(m_archivos, &ExploradorArchivos::archivoAbierto, this, [this] { mostrarPanel(Panel::Javascript); });
     m_splitter->addWidget(m_panels);
     m_splitter->addWidget(m_documentos->area());
     m_splitter->setStretchFactor(1, 1);
@@ -211,6 +217,7 @@ void frmMain::crearMenus()
     m_servicios.ventana = this;
     m_servicios.documentos = m_documentos;
     m_servicios.explorador = m_explorador;
+    m_servicios.archivos = m_archivos;
     m_servicios.estado = [this](const QString &text) { setStatusText(text); };
     m_servicios.mostrarPanel = [this](Panel panel) { mostrarPanel(panel); };
     connect(m_documentos, &Documentos::mensajeEstado, this, &frmMain::setStatusText);
@@ -226,6 +233,10 @@ void frmMain::crearMenus()
     connect(m_documentos, &Documentos::documentCreated, this, &frmMain::conectarMenusEmergentes);
     connect(m_explorador, &JsExplorer::menuFuncionesPedido, this,
             [this](const QPoint &at) { m_menus->menu(QStringLiteral("mnuFunciones"))->popup(at); });
+    connect(m_archivos, &ExploradorArchivos::menuShellPedido, this,
+            [this](const QPoint &at) { m_menus->menu(QStringLiteral("mnuShell"))->popup(at); });
+    // There is no registry to edit here.
+    m_menus->setEnabled(QStringLiteral("mnuShell_Registro"), false);
 
     m_barras = new Barras(*this, *m_menus, m_servicios);
     QAction *full = m_barras->boton(QStringLiteral("cmdFullScr"));
@@ -266,7 +277,10 @@ void frmMain::cargarTopicosAyuda()
     m_exploradorAyuda->cargarTopicos(ProgramFolder::path());
     m_exploradorAyuda->seleccionar(HelpExplorer::TreePosition);
 }
-void frmMain::cargarFiltros() {}
+void frmMain::cargarFiltros()
+{
+    m_archivos->iniciar(ProgramFolder::CarpetaActual());
+}
 void frmMain::vaciarProyecto()
 {
     // A ".jsm" opened as a file, named on the command line or handed over by another start comes here.

@@ -12,6 +12,7 @@
 class Barras;
 class CUtilFncs;
 class Documentos;
+class ExploradorArchivos;
 class HelpExplorer;
 class JsExplorer;
 class LanguageHandler;
@@ -34,6 +35,7 @@ public:
 
     Documentos &documentos() const { return *m_documentos; }
     JsExplorer &explorador() const { return *m_explorador; }
+    ExploradorArchivos &archivos() const { return *m_archivos; }
     cMenus &menus() const { return *m_menus; }
     Barras &barras() const { return *m_barras; }
     void DesdeLineaComando();
@@ -112,6 +114,7 @@ private:
     bool m_pantallaCompleta = false;
     Documentos *m_documentos = nullptr;
     JsExplorer *m_explorador = nullptr;
+    ExploradorArchivos *m_archivos = nullptr;
     Servicios m_servicios;
     cMenus *m_menus = nullptr;
     Barras *m_barras = nullptr;

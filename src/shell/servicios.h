@@ -5,6 +5,7 @@
 #include <functional>
 
 class Documentos;
+class ExploradorArchivos;
 class JsExplorer;
 class Proyecto;
 class QWidget;
@@ -19,6 +20,7 @@ struct Servicios {
     QWidget *ventana = nullptr;       // the parent of the dialogs and windows a command opens
     Documentos *documentos = nullptr;
     JsExplorer *explorador = nullptr;
+    ExploradorArchivos *archivos = nullptr;   // the file explorer panel
     cMenus *menus = nullptr;
     Proyecto *proyecto = nullptr;   // the open project and its file list
     std::function<void(const QString &)> estado;   // the status bar's first panel

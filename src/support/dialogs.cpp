@@ -141,6 +141,15 @@ QString Dialogs::saveFile(const FileRequest &request)
     return path;
 }
 
+QString Dialogs::chooseFolder(const QString &title, const QString &initialFolder)
+{
+    qCDebug(lcMessages).noquote() << "folder dialog" << title;
+    const Showing showing;
+    const QString path = showChooseFolder(title, initialFolder);
+    qCDebug(lcMessages).noquote() << "answer" << (path.isEmpty() ? QStringLiteral("<cancelled>") : path);
+    return path;
+}
+
 QList<QPair<QString, QString>> splitFilter(const QString &filter)
 {
     QList<QPair<QString, QString>> out;

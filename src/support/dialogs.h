@@ -43,6 +43,8 @@ public:
     // "" when cancelled.
     QString openFile(const FileRequest &request);
     QString saveFile(const FileRequest &request);
+    // A folder, "" when cancelled; the dialog starts in initialFolder.
+    QString chooseFolder(const QString &title, const QString &initialFolder = QString());
 
     static QString applicationTitle();
     // True while any question or file dialog of this interface waits for its answer.
@@ -56,6 +58,7 @@ protected:
     virtual std::optional<QString> showPasswordInput(const QString &title, const QString &prompt) = 0;
     virtual QString showOpenFile(const FileRequest &request) = 0;
     virtual QString showSaveFile(const FileRequest &request) = 0;
+    virtual QString showChooseFolder(const QString &, const QString &) { return {}; }
 };
 
 // The installed implementation; never null once the program or a test has set one.

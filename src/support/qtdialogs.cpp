@@ -131,3 +131,9 @@ QString QtDialogs::showSaveFile(const FileRequest &request)
 {
     return runFileDialog(request, QFileDialog::AcceptSave);
 }
+
+QString QtDialogs::showChooseFolder(const QString &title, const QString &initialFolder)
+{
+    return QFileDialog::getExistingDirectory(owner(), title, initialFolder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}

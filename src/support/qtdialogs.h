@@ -21,4 +21,5 @@ protected:
     std::optional<QString> showPasswordInput(const QString &title, const QString &prompt) override;
     QString showOpenFile(const FileRequest &request) override;
     QString showSaveFile(const FileRequest &request) override;
+    QString showChooseFolder(const QString &title, const QString &initialFolder) override;
 };

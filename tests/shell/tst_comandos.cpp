@@ -312,7 +312,6 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
     QTest::addColumn<QString>("key");
     QTest::newRow("FTP") << "mnuArchivo_FTP";
     QTest::newRow("print preview") << "mnuArchivo_Previsualizar";
-    QTest::newRow("shell") << "mnuShell_Run";
 }
 
 void tst_Comandos::unbuiltCommandsSayNotAvailable()

@@ -58,3 +58,14 @@ QString ScriptedDialogs::showSaveFile(const FileRequest &request)
         whileAsking(asked.last());
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }
+
+QString ScriptedDialogs::showChooseFolder(const QString &title, const QString &initialFolder)
+{
+    FileRequest request;
+    request.title = title;
+    request.initialFolder = initialFolder;
+    asked.append({QStringLiteral("folder"), title, title, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok, request});
+    if (whileAsking)
+        whileAsking(asked.last());
+    return m_files.isEmpty() ? QString() : m_files.dequeue();
+}

@@ -12,7 +12,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {
-        QString kind;   // "message", "input", "password", "open", "save"
+        QString kind;   // "message", "input", "password", "open", "save", "folder"
         QString title;
         QString text;   // message text, input prompt, or file dialog title
         MsgIcon icon = MsgIcon::None;
@@ -45,6 +45,8 @@ protected:
     std::optional<QString> showPasswordInput(const QString &title, const QString &prompt) override;
     QString showOpenFile(const FileRequest &request) override;
     QString showSaveFile(const FileRequest &request) override;
+    // Folder dialogs take their answers from the file dialogs' queue.
+    QString showChooseFolder(const QString &title, const QString &initialFolder) override;
 
 private:
     QQueue<MsgAnswer> m_answers;
