@@ -8,6 +8,7 @@
 #include "html/frmformularios.h"
 #include "html/frmmapa.h"
 #include "html/frmtabla.h"
+#include "images/frmthumbs.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
@@ -81,6 +82,11 @@ void insertarColor(Contexto &c)
 void tabla(Contexto &c)
 {
     AbrirTabla(docs(c), c.servicios.ventana);
+}
+
+void exploradorImagenes(Contexto &c)
+{
+    MostrarExploradorImagenes(c.servicios.ventana);
 }
 
 void formulario(Contexto &c)
@@ -342,7 +348,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuValidar_Url", "Validate H&yperlinks", "Alt+Shift+F4", "", "Validate Hyperlinks", PaginaWeb},
     {1, "mnuValidar_XML", "Validate &XML", "Alt+Shift+F5", "", "Validate xml content", PaginaWeb},
     separador(),
-    {1, "mnuUtilidades_ImageBrowser", "&Image Browser", "Shift+F5", "ADVBMP", "Show the Image Browser", noDisponible},
+    {1, "mnuUtilidades_ImageBrowser", "&Image Browser", "Shift+F5", "ADVBMP", "Show the Image Browser", exploradorImagenes},
     {1, "mnuUtilidades_ExploradorColores", "&Color Browser", "Shift+F6", "ADVCOL", "Show the advanced color browser", insertarColor<2>},
 
     menu("mnuShell", "&Shell"),
