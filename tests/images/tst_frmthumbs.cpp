@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 // The image browser as a window: what a folder shows, what choosing folders records, what a double click
@@ -31,8 +32,11 @@ class tst_FrmThumbs : public QObject {
 private slots:
     void init();
     void cleanup();
+    void ventana();
     void cuenta_data();
     void cuenta();
+    void nombresExtranos();
+    void carpetaEnorme();
     void carpetaVaciaNoGuardaLaAnterior();
     void eligeCarpetaGuardaLaUltima();
     void dobleClic_data();
@@ -149,6 +153,57 @@ void tst_FrmThumbs::cuenta()
     QCOMPARE(vistos, mostrados);
     QCOMPARE(vista()->currentIndex().row(), 0);
     QVERIFY(vista()->isVisible());
+}
+
+void tst_FrmThumbs::ventana()
+{
+    frmThumbs &w = abrir(carpeta(QStringLiteral("f"), {}));
+    QVERIFY(w.isModal());
+    QCOMPARE(w.objectName(), QStringLiteral("frmThumbs"));
+    QVERIFY(esperarListado());
+    w.resize(100, 500);
+    QCOMPARE(w.size(), QSize(346, 500));
+    w.resize(500, 10);
+    QCOMPARE(w.size(), QSize(500, 378));
+}
+
+// Names that are hard to pass around: one with a line break shows; one whose bytes are not UTF-8 could not
+// be named back to the system, so it is left out of the list.
+void tst_FrmThumbs::nombresExtranos()
+{
+    const QString f = carpeta(QStringLiteral("f"), {QStringLiteral("two\nlines.jpg"), QStringLiteral("ok.jpg")});
+    QFile origen(f + QStringLiteral("/ok.jpg"));
+    QVERIFY(origen.open(QIODevice::ReadOnly));
+    const QByteArray bytes = origen.readAll();
+    const QByteArray raro = QFile::encodeName(f) + "/bad\xff\xfename.jpg";
+    FILE *salida = std::fopen(raro.constData(), "wb");
+    QVERIFY(salida);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), salida);
+    std::fclose(salida);
+    abrir(f);
+    const bool listado = esperarListado();
+    std::remove(raro.constData());   // QTemporaryDir cannot name it either
+    QVERIFY(listado);
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Image Browser : Images: 2"));
+    QStringList vistos;
+    for (int i = 0; i < filas(); ++i)
+        vistos << vista()->model()->index(i, 0).data(Qt::UserRole).toString();
+    QCOMPARE(vistos, (QStringList{QStringLiteral("ok.jpg"), QStringLiteral("two\nlines.jpg")}));
+}
+
+// A folder of 50,000 files that are no pictures is counted and listed to its end.
+void tst_FrmThumbs::carpetaEnorme()
+{
+    const QString f = carpeta(QStringLiteral("f"), {});
+    for (int i = 0; i < 50000; ++i) {
+        QFile vacio(f + QStringLiteral("/%1.jpg").arg(i));
+        QVERIFY(vacio.open(QIODevice::WriteOnly));
+    }
+    abrir(f);
+    QSignalSpy fin(&m_w->listado(), &ListadoMiniaturas::terminado);
+    QVERIFY(fin.wait(120000));
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Image Browser : Images: 50,000"));
+    QCOMPARE(filas(), 0);
 }
 
 void tst_FrmThumbs::carpetaVaciaNoGuardaLaAnterior()
