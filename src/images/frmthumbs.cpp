@@ -201,8 +201,11 @@ frmThumbs::frmThumbs(QWidget *parent) : QDialog(parent)
     connect(m_listado, &ListadoMiniaturas::terminado, this, [this] { terminar(); });
 }
 
-// The listing's thread is stopped by its owner's destructor, before the model it fills goes.
-frmThumbs::~frmThumbs() = default;
+frmThumbs::~frmThumbs()
+{
+    // Stops the listing's thread before the model it fills goes.
+    delete m_listado;
+}
 
 QString frmThumbs::carpeta() const
 {
