@@ -2,6 +2,7 @@ list(APPEND VELORA_CORE_SOURCES
     support/informesistema.cpp
     support/inifile.cpp
     support/messagelog.cpp
+    support/patrones.cpp
     support/programfolder.cpp
     support/recientes.cpp
     support/shellopen.cpp
@@ -11,8 +12,10 @@ list(APPEND VELORA_CORE_SOURCES
     support/textfile.cpp
 )
 list(APPEND VELORA_UI_SOURCES
+    support/arbolcarpetas.cpp
     support/cmenus.cpp
     support/iconos.cpp
+    support/modelocarpetas.cpp
     support/nombrestecla.cpp
     support/pictures.cpp
     support/qtdialogs.cpp
