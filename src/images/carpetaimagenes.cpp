@@ -1,51 +1,26 @@
 #include "images/carpetaimagenes.h"
 
 #include "support/inifile.h"
+#include "support/patrones.h"
 #include "support/programfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 
 namespace CarpetaImagenes {
-
-namespace {
-
-const QStringList &Extensiones()
-{
-    // "*.jpg" and the like: every part of the pattern is a plain extension.
-    static const QStringList lista = [] {
-        QStringList r;
-        for (const QString &p : QString::fromLatin1(Patron).split(QLatin1Char(';')))
-            r << p.mid(1);
-        return r;
-    }();
-    return lista;
-}
-
-bool Coincide(const QString &nombre)
-{
-    for (const QString &ext : Extensiones())
-        if (nombre.size() >= ext.size() && nombre.endsWith(ext, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-} // namespace
 
 QStringList Listar(const QString &carpeta)
 {
     QStringList nombres;
     if (carpeta.isEmpty())
         return nombres;
-    QDir dir(carpeta);
-    // Matching here instead of through QDir's name filters keeps one rule for every name, also names
-    // that are not valid UTF-8 on disk.
-    const QStringList todos = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    // The file explorer's pattern rule, not QDir's name filters, so that both show the same files.
+    const QStringList todos = QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QString patron = QString::fromLatin1(Patron);
     for (const QString &n : todos)
-        if (Coincide(n))
+        if (CoincidePatron(n, patron))
             nombres << n;
     std::sort(nombres.begin(), nombres.end(), [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
@@ -65,15 +40,6 @@ QString FormatoMiles(qsizetype n)
 QString Titulo(qsizetype n)
 {
     return QStringLiteral("Image Browser : Images: ") + FormatoMiles(n);
-}
-
-QString CarpetaDeNodo(const QString &titulo, const QString &ruta)
-{
-    if (titulo == QLatin1String("Escritorio") || titulo == QLatin1String("Desktop"))
-        return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (titulo == QLatin1String("Mi PC") || titulo == QLatin1String("My PC"))
-        return {};
-    return ruta;
 }
 
 QString ArchivoIni()

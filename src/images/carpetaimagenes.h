@@ -4,24 +4,20 @@
 #include <QStringList>
 
 // The folder side of the image browser: which files of a folder it shows, the caption that counts them,
-// the folder the tree's nodes stand for, and the browser's own settings file.
+// and the browser's own settings file.
 namespace CarpetaImagenes {
 
 // The file list's pattern, matched ignoring case.
 inline constexpr char Patron[] = "*.bmp;*.dib;*.rle;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur;*.jpeg";
 
 // The names (without folder) of the folder's files that match Patron, in the order a file list shows
-// them: ignoring case, then by code point. Folders and names that do not match are left out; an
-// unreadable or missing folder gives nothing.
+// them: ignoring case, then by code point. Folders, hidden files and names that do not match are left
+// out; an unreadable or missing folder gives nothing.
 QStringList Listar(const QString &carpeta);
 
 // "Image Browser : Images: " + n formatted "#,##0", with a comma between thousands under every locale.
 QString Titulo(qsizetype n);
 QString FormatoMiles(qsizetype n);
-
-// The folder a node of the folder tree stands for: the desktop for "Escritorio" and "Desktop", nothing
-// for "Mi PC" and "My PC" (the computer has no folder of its own), otherwise the node's path.
-QString CarpetaDeNodo(const QString &titulo, const QString &ruta);
 
 // The browser's settings file: "velora.ini" in the program folder, section "Main".
 QString ArchivoIni();

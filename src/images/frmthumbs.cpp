@@ -3,6 +3,7 @@
 #include "images/carpetaimagenes.h"
 #include "images/listadominiaturas.h"
 #include "images/miniatura.h"
+#include "support/arbolcarpetas.h"
 #include "support/programfolder.h"
 #include "support/shellopen.h"
 #include "support/ventanas.h"
@@ -10,9 +11,7 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -20,7 +19,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -125,19 +123,12 @@ frmThumbs::frmThumbs(QWidget *parent) : QDialog(parent)
     setMinimumSize(346, 378);
     resize(640, 480);
 
-    m_carpetas = new QFileSystemModel(this);
-    m_carpetas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    m_carpetas->setRootPath(QStringLiteral("/"));
-    m_arbol = new QTreeView(this);
+    m_arbol = new ArbolCarpetas(this);
     m_arbol->setObjectName(QStringLiteral("tvwCarpetas"));
     m_arbol->setToolTip(tr("Seleccione el directorio a desplegar"));
-    m_arbol->setModel(m_carpetas);
-    for (int c = 1; c < m_carpetas->columnCount(); ++c)
-        m_arbol->hideColumn(c);
-    m_arbol->header()->hide();
-    connect(m_arbol->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
-        if (!m_sincronizando && i.isValid())
-            ElegirNodo(i.data().toString(), m_carpetas->filePath(i));
+    connect(m_arbol, &ArbolCarpetas::carpetaSeleccionada, this, [this](const QString &nombre, const QString &ruta) {
+        if (!m_sincronizando)
+            ElegirNodo(nombre, ruta);
     });
 
     m_modelo = new ModeloMiniaturas(this);
@@ -226,7 +217,8 @@ void frmThumbs::showEvent(QShowEvent *event)
 
 void frmThumbs::ElegirNodo(const QString &titulo, const QString &ruta)
 {
-    ElegirCarpeta(CarpetaImagenes::CarpetaDeNodo(titulo, ruta));
+    const bool especial = ArbolCarpetas::esEscritorio(titulo) || ArbolCarpetas::esMiPC(titulo);
+    ElegirCarpeta(especial ? ArbolCarpetas::carpetaDe(titulo) : ruta);
 }
 
 void frmThumbs::ElegirCarpeta(const QString &ruta)
@@ -240,11 +232,7 @@ void frmThumbs::ElegirCarpeta(const QString &ruta)
         m_panel2->setText(carpeta());
         // Show the folder in the tree without choosing it again.
         m_sincronizando = true;
-        const QModelIndex nodo = m_carpetas->index(m_carpeta);
-        if (nodo.isValid()) {
-            m_arbol->setCurrentIndex(nodo);
-            m_arbol->scrollTo(nodo);
-        }
+        m_arbol->setPath(m_carpeta);
         m_sincronizando = false;
     } else {
         CarpetaImagenes::GrabarUltimaCarpeta(ProgramFolder::path());

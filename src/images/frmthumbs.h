@@ -3,14 +3,13 @@
 #include <QDialog>
 #include <QString>
 
+class ArbolCarpetas;
 class BarraProgreso;
 class ListadoMiniaturas;
 class ModeloMiniaturas;
 class QLabel;
 class QListView;
 class QModelIndex;
-class QTreeView;
-class QFileSystemModel;
 
 // The image browser: the folders on the left, the pictures of the chosen one as a grid of thumbnails on
 // the right. In browse mode (tipo_ins 0) a double click opens the picture with the desktop's program for
@@ -27,8 +26,8 @@ public:
     // In insert mode, the picture double-clicked; empty when none was.
     QString archivo_img;
 
-    // What choosing a node of the folder tree does: see CarpetaImagenes::CarpetaDeNodo for the nodes that
-    // stand for no folder of their own.
+    // What choosing a node of the folder tree does: "Desktop" ("Escritorio") stands for the desktop folder,
+    // "My PC" ("Mi PC") for no folder at all, and any other node for its path.
     void ElegirNodo(const QString &titulo, const QString &ruta);
     // The folder shown, with a trailing "/".
     QString carpeta() const;
@@ -47,8 +46,7 @@ private:
     void recibir(int hechos, int total, const QString &ultimo);
     void terminar();
 
-    QTreeView *m_arbol = nullptr;
-    QFileSystemModel *m_carpetas = nullptr;
+    ArbolCarpetas *m_arbol = nullptr;
     QListView *m_vista = nullptr;
     ModeloMiniaturas *m_modelo = nullptr;
     ListadoMiniaturas *m_listado = nullptr;

@@ -5,12 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-// Which files of a folder the browser shows, the caption counting them, the nodes that stand for no
-// folder, and the settings file naming the folder it opens in.
+// Which files of a folder the browser shows, the caption counting them, and the settings file naming the
+// folder it opens in.
 class tst_CarpetaImagenes : public QObject {
     Q_OBJECT
 private slots:
@@ -18,8 +17,6 @@ private slots:
     void listarCarpetaAusente();
     void titulo_data();
     void titulo();
-    void carpetaDeNodo_data();
-    void carpetaDeNodo();
     void carpetaInicial_data();
     void carpetaInicial();
 };
@@ -34,15 +31,16 @@ void tocar(const QString &path)
 
 } // namespace
 
-// Every extension of the pattern in any case; other files and folders are not listed, whatever their name.
+// Every extension of the pattern in any case; other files, hidden files and folders are not listed, whatever
+// their name.
 void tst_CarpetaImagenes::listar()
 {
     QTemporaryDir dir;
     for (const char *n : {"b.JPG", "a.jpg", "C.Gif", "d.jpeg", "e.bmp", "f.dib", "g.rle", "h.wmf", "i.emf",
-                          "j.ico", "k.CUR", "l.png", "m.txt", "n.jpg.txt", "o.jpgx", "B.jpg", ".jpg"})
+                          "j.ico", "k.CUR", "l.png", "m.txt", "n.jpg.txt", "o.jpgx", "B.jpg", ".jpg", ".hidden.gif"})
         tocar(dir.filePath(QString::fromLatin1(n)));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
-    const QStringList esperado = {".jpg", "a.jpg", "B.jpg", "b.JPG", "C.Gif", "d.jpeg", "e.bmp", "f.dib",
+    const QStringList esperado = {"a.jpg", "B.jpg", "b.JPG", "C.Gif", "d.jpeg", "e.bmp", "f.dib",
                                   "g.rle", "h.wmf", "i.emf", "j.ico", "k.CUR"};
     QCOMPARE(CarpetaImagenes::Listar(dir.path()), esperado);
     QCOMPARE(CarpetaImagenes::Listar(dir.path() + QLatin1Char('/')), esperado);
@@ -78,28 +76,6 @@ void tst_CarpetaImagenes::titulo()
     const QString visto = CarpetaImagenes::Titulo(n);
     QLocale::setDefault(antes);
     QCOMPARE(visto, titulo);
-}
-
-void tst_CarpetaImagenes::carpetaDeNodo_data()
-{
-    QTest::addColumn<QString>("titulo");
-    QTest::addColumn<QString>("ruta");
-    QTest::addColumn<QString>("carpeta");
-    const QString escritorio = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QTest::newRow("Desktop") << "Desktop" << "" << escritorio;
-    QTest::newRow("Escritorio") << "Escritorio" << "/x" << escritorio;
-    QTest::newRow("My PC") << "My PC" << "/" << "";
-    QTest::newRow("Mi PC") << "Mi PC" << "" << "";
-    QTest::newRow("folder") << "photos" << "/home/u/photos" << "/home/u/photos";
-    QTest::newRow("case counts") << "desktop" << "/home/u/desktop" << "/home/u/desktop";
-}
-
-void tst_CarpetaImagenes::carpetaDeNodo()
-{
-    QFETCH(QString, titulo);
-    QFETCH(QString, ruta);
-    QFETCH(QString, carpeta);
-    QCOMPARE(CarpetaImagenes::CarpetaDeNodo(titulo, ruta), carpeta);
 }
 
 void tst_CarpetaImagenes::carpetaInicial_data()

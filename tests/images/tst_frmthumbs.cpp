@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +40,8 @@ private slots:
     void carpetaEnorme();
     void carpetaVaciaNoGuardaLaAnterior();
     void eligeCarpetaGuardaLaUltima();
+    void nodosSinRuta_data();
+    void nodosSinRuta();
     void dobleClic_data();
     void dobleClic();
     void nuevaCarpetaCancelaElListado();
@@ -223,7 +226,7 @@ void tst_FrmThumbs::carpetaVaciaNoGuardaLaAnterior()
 }
 
 // Every folder change is written at once; a folder that cannot be listed leaves the list as it was and
-// records the program folder; the computer's node is no folder and changes nothing.
+// records the program folder.
 void tst_FrmThumbs::eligeCarpetaGuardaLaUltima()
 {
     const QString a = carpeta(QStringLiteral("a"), {"ok.jpg"});
@@ -243,12 +246,42 @@ void tst_FrmThumbs::eligeCarpetaGuardaLaUltima()
     QCOMPARE(m_w->carpeta(), b + QLatin1Char('/'));
     QCOMPARE(filas(), 2);
 
-    m_w->ElegirNodo(QStringLiteral("b"), b);
-    m_w->ElegirNodo(QStringLiteral("My PC"), QStringLiteral("/"));
-    QCOMPARE(ultima(), b);
+}
+
+void tst_FrmThumbs::nodosSinRuta_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<bool>("escritorio");   // else nothing changes
+    QTest::newRow("Desktop") << "Desktop" << true;
+    QTest::newRow("Escritorio") << "Escritorio" << true;
+    QTest::newRow("My PC") << "My PC" << false;
+    QTest::newRow("Mi PC") << "Mi PC" << false;
+}
+
+// The desktop node lists the desktop folder whatever path it carries; the computer's node has no folder.
+void tst_FrmThumbs::nodosSinRuta()
+{
+    QFETCH(QString, titulo);
+    QFETCH(bool, escritorio);
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QVERIFY(QDir().mkpath(desktop));
+    QFile::remove(desktop + QStringLiteral("/ok.jpg"));
+    imagen(desktop + QStringLiteral("/ok.jpg"), "JPEG");
+    const QString a = carpeta(QStringLiteral("a"), {"ok1.jpg", "ok2.jpg"});
+    abrir(a);
     QVERIFY(esperarListado());
-    QCOMPARE(m_w->carpeta(), b + QLatin1Char('/'));
-    QCOMPARE(filas(), 2);
+    m_w->ElegirNodo(titulo, a);
+    if (escritorio) {
+        QVERIFY(esperarListado());
+        QCOMPARE(m_w->carpeta(), ProgramFolder::StripPath(desktop));
+        QCOMPARE(ultima(), desktop);
+        QCOMPARE(filas(), 1);
+    } else {
+        QVERIFY(!m_w->listado().listando());
+        QCOMPARE(m_w->carpeta(), a + QLatin1Char('/'));
+        QCOMPARE(ultima(), a);
+        QCOMPARE(filas(), 2);
+    }
 }
 
 void tst_FrmThumbs::dobleClic_data()
