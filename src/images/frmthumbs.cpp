@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
-#include <QPixmap>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +28,7 @@ namespace {
 // A cell of the grid: the 64 x 64 picture over its caption.
 constexpr int AnchoCelda = 80;
 constexpr int AltoCelda = 92;
+constexpr int RolCelda = Qt::UserRole + 1;
 
 } // namespace
 
@@ -45,7 +46,7 @@ public:
         const Fila &f = m_filas[size_t(index.row())];
         switch (role) {
         case Qt::DisplayRole: return f.titulo;
-        case Qt::DecorationRole: return f.imagen;
+        case RolCelda: return Miniatura::Celda(f.imagen, m_fondo);
         case Qt::ToolTipRole:
         case Qt::UserRole: return f.nombre;
         default: return {};
@@ -59,10 +60,12 @@ public:
         endResetModel();
     }
 
+    void setFondo(const QColor &fondo) { m_fondo = fondo; }
+
     struct Fila {
         QString nombre;
         QString titulo;
-        QPixmap imagen;
+        QByteArray imagen;
     };
 
     void agregar(std::vector<Fila> filas)
@@ -78,6 +81,7 @@ public:
 
 private:
     std::vector<Fila> m_filas;
+    QColor m_fondo;
 };
 
 // Drawn over the status bar's second panel while a folder is listed: a highlight bar as wide as the share
@@ -115,6 +119,40 @@ private:
     QString m_nombre;
 };
 
+// Paints each picture straight from the model. A decoration role would hand the view a new pixmap at
+// every paint, and each would stay in the program-wide pixmap cache until it filled.
+class DelegadoMiniatura : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = preparar(option, index);
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+        const QRect sitio = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, opt.widget);
+        p->drawImage(sitio.topLeft(), index.data(RolCelda).value<QImage>());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = preparar(option, index);
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget);
+    }
+
+private:
+    QStyleOptionViewItem preparar(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        opt.decorationSize = QSize(Miniatura::Lado, Miniatura::Lado);
+        opt.icon = QIcon();
+        return opt;
+    }
+};
+
 frmThumbs::frmThumbs(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmThumbs"));
@@ -132,6 +170,7 @@ frmThumbs::frmThumbs(QWidget *parent) : QDialog(parent)
     });
 
     m_modelo = new ModeloMiniaturas(this);
+    m_modelo->setFondo(palette().color(QPalette::Button));
     m_vista = new QListView(this);
     m_vista->setObjectName(QStringLiteral("picThumbs"));
     m_vista->setViewMode(QListView::IconMode);
@@ -145,6 +184,7 @@ frmThumbs::frmThumbs(QWidget *parent) : QDialog(parent)
     m_vista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_vista->setModel(m_modelo);
+    m_vista->setItemDelegate(new DelegadoMiniatura(m_vista));
     connect(m_vista->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &i) { seleccionar(i); });
     connect(m_vista, &QListView::clicked, this, [this](const QModelIndex &i) { seleccionar(i); });
@@ -177,15 +217,14 @@ frmThumbs::frmThumbs(QWidget *parent) : QDialog(parent)
     layout->addWidget(estado);
 
     m_listado = new ListadoMiniaturas(this);
-    m_listado->setFondo(palette().color(QPalette::Button));
     connect(m_listado, &ListadoMiniaturas::leidos, this,
             [this](const std::vector<ListadoMiniaturas::Resultado> &lote, int total) {
                 std::vector<ModeloMiniaturas::Fila> filas;
                 const QFontMetrics metricas(m_vista->font());
                 for (const ListadoMiniaturas::Resultado &r : lote)
-                    if (!r.imagen.isNull())
+                    if (!r.imagen.isEmpty())
                         filas.push_back({r.nombre, Miniatura::AjustarTitulo(r.nombre, metricas, AnchoCelda - 15),
-                                         QPixmap::fromImage(r.imagen)});
+                                         r.imagen});
                 m_modelo->agregar(std::move(filas));
                 recibir(lote.back().indice + 1, total, lote.back().nombre);
             });

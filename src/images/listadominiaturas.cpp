@@ -31,11 +31,6 @@ void ListadoMiniaturas::setLector(Lector lector)
     m_lector = std::move(lector);
 }
 
-void ListadoMiniaturas::setFondo(const QColor &fondo)
-{
-    m_fondo = fondo;
-}
-
 void ListadoMiniaturas::cancelar()
 {
     if (m_actual)
@@ -73,14 +68,12 @@ void ListadoMiniaturas::listar(const QString &carpeta, const QStringList &nombre
         return;
     }
     Lector lector = m_lector;
-    if (!lector) {
-        const QColor fondo = m_fondo;
-        lector = [fondo](const QString &path) { return Miniatura::Leer(path, fondo); };
-    }
+    if (!lector)
+        lector = [](const QString &path) { return Miniatura::Comprimir(Miniatura::Leer(path)); };
     // The thread only posts to this object while the object lives: the destructor joins it first.
     m_hilos.push_back({estado, std::thread([this, estado, carpeta, nombres, lector] {
         for (int i = 0; i < nombres.size() && !estado->cancelado; ++i) {
-            QImage imagen = lector(carpeta + nombres.at(i));
+            QByteArray imagen = lector(carpeta + nombres.at(i));
             if (estado->cancelado)
                 break;
             bool avisar;

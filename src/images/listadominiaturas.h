@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QColor>
-#include <QImage>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,16 +17,15 @@
 class ListadoMiniaturas : public QObject {
     Q_OBJECT
 public:
-    // Reads one file into its cell; a null image when it cannot be read.
-    using Lector = std::function<QImage(const QString &path)>;
+    // Reads one file into its thumbnail; empty when it cannot be read.
+    using Lector = std::function<QByteArray(const QString &path)>;
 
     explicit ListadoMiniaturas(QObject *parent = nullptr);
     // Waits for the file being read, if any.
     ~ListadoMiniaturas() override;
 
-    // Replaces the reader (the default is Miniatura::Leer over fondo); for the next listing on.
+    // Replaces the reader (the default is Miniatura::Leer, compressed); for the next listing on.
     void setLector(Lector lector);
-    void setFondo(const QColor &fondo);
 
     // Cancels the running listing and starts one over nombres, the files of carpeta (which ends in "/").
     void listar(const QString &carpeta, const QStringList &nombres);
@@ -37,7 +35,7 @@ public:
     struct Resultado {
         int indice;        // in the listing's names
         QString nombre;
-        QImage imagen;     // null when the file could not be read
+        QByteArray imagen;   // Miniatura::Comprimir's; empty when the file could not be read
     };
 
 signals:
@@ -51,7 +49,6 @@ private:
     void retirar();
 
     Lector m_lector;
-    QColor m_fondo = Qt::lightGray;
     std::shared_ptr<Estado> m_actual;
     struct Hilo {
         std::shared_ptr<Estado> estado;

@@ -1,5 +1,6 @@
 #include "images/miniatura.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -65,7 +66,7 @@ void ElegirIcono(QImageReader &lector)
 
 } // namespace
 
-QImage Leer(const QString &path, const QColor &fondo)
+QImage Leer(const QString &path)
 {
     QImageReader lector(path);
     lector.setDecideFormatFromContent(true);
@@ -85,10 +86,30 @@ QImage Leer(const QString &path, const QColor &fondo)
     if (sitio.isValid() && sitio.size() != original)
         lector.setScaledSize(lector.transformation() & QImageIOHandler::TransformationRotate90
                                  ? sitio.size().transposed() : sitio.size());
-    const QImage imagen = lector.read();
+    QImage imagen = lector.read();
     if (imagen.isNull())
         return {};
-    return Componer(imagen, fondo);
+    // Readers that cannot scale while decoding (and unknown sizes) leave it to be done here.
+    const QRect final = Geometria(imagen.size());
+    if (final.size() != imagen.size())
+        imagen = imagen.scaled(final.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return imagen.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray Comprimir(const QImage &imagen)
+{
+    QByteArray datos;
+    if (imagen.isNull())
+        return datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, "JPEG", 90);
+    return datos;
+}
+
+QImage Celda(const QByteArray &datos, const QColor &fondo)
+{
+    return Componer(QImage::fromData(datos, "JPEG"), fondo);
 }
 
 QString AjustarTitulo(const QString &nombre, const QFontMetrics &metricas, int ancho)

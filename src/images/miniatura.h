@@ -24,11 +24,17 @@ QRect Geometria(QSize original);
 // outside it.
 QImage Componer(const QImage &imagen, const QColor &fondo);
 
-// Reads the file at path into its cell, or a null image when it cannot be read. The format comes from
-// the bytes, not the name; the decoder is asked for the final size, so a photo of many megapixels is never
-// held whole. Icons and cursors (a name holding ".ico" or ".cur", in any case) use their 32 x 32 image
-// when they have one.
-QImage Leer(const QString &path, const QColor &fondo);
+// Reads the file at path at the size Geometria() gives it, or a null image when it cannot be read. The
+// format comes from the bytes, not the name; the decoder is asked for the final size, so a photo of many
+// megapixels is never held whole. Icons and cursors (a name holding ".ico" or ".cur", in any case) use
+// their 32 x 32 image when they have one.
+QImage Leer(const QString &path);
+
+// A folder's thumbnails are kept compressed, a tenth of their pixels' size, and made into cells only
+// when shown. Empty for a null image.
+QByteArray Comprimir(const QImage &imagen);
+// The cell of what Comprimir gave; the bare background for empty data.
+QImage Celda(const QByteArray &datos, const QColor &fondo);
 
 // name as it fits in ancho pixels: unchanged when it fits, else cut from its end until it fits in ancho
 // less the width of "...", followed by "...".

@@ -44,18 +44,16 @@ struct Recibido {
                              for (const auto &r : lote) {
                                  QCOMPARE(r.indice, nombres.size());
                                  nombres << r.nombre;
-                                 leidos << !r.imagen.isNull();
+                                 leidos << !r.imagen.isEmpty();
                              }
                          });
         QObject::connect(&l, &ListadoMiniaturas::terminado, &l, [this] { ++terminados; });
     }
 };
 
-QImage celda()
+QByteArray celda()
 {
-    QImage i(64, 64, QImage::Format_RGB32);
-    i.fill(Qt::gray);
-    return i;
+    return QByteArrayLiteral("a picture");
 }
 
 } // namespace
@@ -73,7 +71,7 @@ void tst_ListadoMiniaturas::entregaEnOrden()
 {
     QFETCH(int, cuantos);
     ListadoMiniaturas l;
-    l.setLector([](const QString &path) { return path.contains(QLatin1Char('3')) ? QImage() : celda(); });
+    l.setLector([](const QString &path) { return path.contains(QLatin1Char('3')) ? QByteArray() : celda(); });
     Recibido r;
     r.conectar(l);
     const QStringList todos = nombres(QStringLiteral("f"), cuantos);

@@ -131,8 +131,8 @@ void tst_Miniatura::leer_data()
     QTest::newRow("icon") << "j.ico" << codificar(QSize(32, 32), "ICO") << QRect(16, 16, 32, 32);
 }
 
-// Pictures are told by their bytes and come out in their cell; anything else is refused, never decoded
-// to a huge size.
+// Pictures are told by their bytes and come out at their thumbnail size, and in their cell; anything else
+// is refused, never decoded to a huge size.
 void tst_Miniatura::leer()
 {
     QFETCH(QString, nombre);
@@ -143,12 +143,15 @@ void tst_Miniatura::leer()
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
     f.close();
-    const QColor fondo(0xc0, 0xc0, 0xc0);
-    const QImage celda = Miniatura::Leer(path, fondo);
+    const QImage leida = Miniatura::Leer(path);
     if (sitio.isEmpty()) {
-        QVERIFY(celda.isNull());
+        QVERIFY(leida.isNull());
         return;
     }
+    QCOMPARE(leida.size(), sitio.size());
+    // Kept compressed, and made into its cell when shown.
+    const QColor fondo(0xc0, 0xc0, 0xc0);
+    const QImage celda = Miniatura::Celda(Miniatura::Comprimir(leida), fondo);
     QCOMPARE(celda.size(), QSize(64, 64));
     QCOMPARE(celda.pixelColor(sitio.topLeft() - QPoint(1, 1)), QColor(Qt::black));
     QCOMPARE(celda.pixelColor(sitio.bottomRight() + QPoint(1, 1)), QColor(Qt::black));
