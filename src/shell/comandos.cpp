@@ -12,6 +12,7 @@
 #include "html/frmmanagetypelib.h"
 #include "html/frmmapa.h"
 #include "html/frmtabla.h"
+#include "images/frmthumbs.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "jsfunctions/frmerrores.h"
 #include "jsfunctions/frmexpimp.h"
@@ -147,6 +148,11 @@ void insertarColor(Contexto &c)
 void tabla(Contexto &c)
 {
     AbrirTabla(docs(c), c.servicios.ventana);
+}
+
+void exploradorImagenes(Contexto &c)
+{
+    MostrarExploradorImagenes(c.servicios.ventana);
 }
 
 void formulario(Contexto &c)
@@ -426,7 +432,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuValidar_Url", "Validate H&yperlinks", "Alt+Shift+F4", "", "Validate Hyperlinks", PaginaWeb},
     {1, "mnuValidar_XML", "Validate &XML", "Alt+Shift+F5", "", "Validate xml content", PaginaWeb},
     separador(),
-    {1, "mnuUtilidades_ImageBrowser", "&Image Browser", "Shift+F5", "ADVBMP", "Show the Image Browser", noDisponible},
+    {1, "mnuUtilidades_ImageBrowser", "&Image Browser", "Shift+F5", "ADVBMP", "Show the Image Browser", exploradorImagenes},
     {1, "mnuUtilidades_ExploradorColores", "&Color Browser", "Shift+F6", "ADVCOL", "Show the advanced color browser", insertarColor<2>},
 
     menu("mnuShell", "&Shell"),
