@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 // Keys of the program's own commands (menus and the keyboard filter) that QScintilla binds by default
@@ -272,6 +274,21 @@ void CodeEditor::DeleteLine(int line)
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long end = SendScintilla(SCI_POSITIONFROMLINE, line + 1);
     SendScintilla(SCI_DELETERANGE, start, end - start);
+}
+
+void CodeEditor::DeleteLines(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, GetLineCount() - 1);
+    if (first > last)
+        return;
+    // One range, however many lines: an undo step of its own, not merged with what was typed before.
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, first);
+    const long end = last + 1 < GetLineCount() ? SendScintilla(SCI_POSITIONFROMLINE, last + 1)
+                                               : SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_DELETERANGE, start, end - start);
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 bool CodeEditor::IsModified() const

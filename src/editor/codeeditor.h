@@ -64,6 +64,7 @@ public:
     int GetLineCount() const;
     QString GetLine(int line) const;                // without its line break
     void DeleteLine(int line);                      // the line and its own line break
+    void DeleteLines(int first, int last);          // as DeleteLine for each, in one undo step
     bool IsModified() const;
     int lastErrorNumber() const { return m_errorNumber; }
     QString lastErrorText() const { return m_errorText; }

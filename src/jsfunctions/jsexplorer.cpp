@@ -234,6 +234,11 @@ bool JsExplorer::GoToFunction(int n, const QString &label)
     return false;
 }
 
+QString JsExplorer::clave(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
 int JsExplorer::documentoDeClave(const QString &key)
 {
     const qsizetype dash = key.indexOf(QLatin1Char('-'));

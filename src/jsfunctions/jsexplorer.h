@@ -48,6 +48,11 @@ public:
 
     void clicEnNodo(QTreeWidgetItem *item);
 
+    // The key of a node of the tree; "" for none.
+    static QString clave(const QTreeWidgetItem *item);
+    // The document number of a key "file-" + n, with or without "#func-" + position after it.
+    static int documentoDeClave(const QString &key);
+
 signals:
     // Right button on a document or function node: the owner shows the Functions menu here.
     void menuFuncionesPedido(const QPoint &globalPos);
@@ -59,7 +64,6 @@ private:
     QTreeWidgetItem *agregarNodo(QTreeWidgetItem *parent, const QString &key, const QString &text, int picture);
     void quitarNodo(QTreeWidgetItem *item);
     void reconstruir(int n, const QString &parentKey, const FunctionTable &table);
-    static int documentoDeClave(const QString &key);
 
     Documentos &m_docs;
     QTreeWidget *m_tree = nullptr;

@@ -8,5 +8,7 @@ list(APPEND VELORA_CORE_SOURCES
 )
 list(APPEND VELORA_UI_SOURCES
     jsfunctions/comandosfunciones.cpp
+    jsfunctions/frmbuscarfuncion.cpp
+    jsfunctions/frmfuncion.cpp
     jsfunctions/jsexplorer.cpp
 )
