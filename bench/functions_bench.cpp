@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
                 return 2;
             const QString label = node->text(0);
             clock.start();
-            BuscarBloque(editor.textRange(0, editor.length()), label);
+            BuscarBloque(editor.bytes(), label);
             find.push_back(double(clock.nsecsElapsed()) / 1e6);
 
             explorer.tvwJs()->setCurrentItem(node);
@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
             remove.push_back(double(clock.nsecsElapsed()) / 1e6);
             if (editor.length() != before) {
                 editor.undo();
-                explorer.LoadCodeFunctions2(n, key, editor.GetText());
+                explorer.LoadCodeFunctions2(n, key, editor.bytes());
             }
         }
     }
@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
         explorer.RemoveFunctionNodes(n);
         nodes.push_back(double(clock.nsecsElapsed()) / 1e6);
         clock.start();
-        explorer.LoadCodeFunctions2(n, key, editor.GetText());
+        explorer.LoadCodeFunctions2(n, key, editor.bytes());
         rescan.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     report("Delete: finding the block", find);

@@ -105,6 +105,12 @@ QString CodeEditor::GetText() const
     return QString::fromUtf8(data, SendScintilla(SCI_GETLENGTH));
 }
 
+QByteArrayView CodeEditor::bytes() const
+{
+    const auto *data = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, SendScintilla(SCI_GETLENGTH));
+}
+
 void CodeEditor::SetText(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();

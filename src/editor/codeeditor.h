@@ -54,6 +54,8 @@ public:
 
     // Text. The text is kept as UTF-8; the file's own encoding is remembered by LoadFile for SaveFile.
     QString GetText() const;
+    // The text as the control keeps it, without a copy; valid until the text next changes.
+    QByteArrayView bytes() const;
     void SetText(const QString &text);              // one undo step; keeps the file's encoding
     bool LoadFile(const QString &path);             // not modified afterwards, no undo history
     bool SaveFile(const QString &path);             // marks unmodified on success only

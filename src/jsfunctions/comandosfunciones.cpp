@@ -63,7 +63,7 @@ bool EliminarFuncion(Documentos &documentos, int n, const QString &label)
         return false;
     }
     CodeEditor *editor = documentos.txtCode(n);
-    const BloqueFuncion bloque = BuscarBloque(editor->textRange(0, editor->length()), label);
+    const BloqueFuncion bloque = BuscarBloque(editor->bytes(), label);
     if (bloque.cabecera < 0) {
         dialogs().error(QStringLiteral("The selected function was not found."));
         return false;
@@ -100,7 +100,7 @@ void EliminarFuncionSeleccionada(Documentos &documentos, JsExplorer &explorador)
     // Deleted or not, the table, the nodes and the index are rebuilt from the editor's text.
     if (CodeEditor *editor = documentos.existingCode(n); editor && !documentos.registro(n).isFree()) {
         explorador.RemoveFunctionNodes(n);
-        explorador.LoadCodeFunctions2(n, claveDocumento(n), editor->GetText());
+        explorador.LoadCodeFunctions2(n, claveDocumento(n), editor->bytes());
         documentos.mostrar(n);
     }
 }

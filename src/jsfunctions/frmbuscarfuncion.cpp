@@ -110,7 +110,7 @@ private:
             if (!editor)
                 continue;
             const QString titulo = m_documentos.registro(n).title;
-            for (const LineaEncontrada &l : BuscarTexto(editor->textRange(0, editor->length()), texto)) {
+            for (const LineaEncontrada &l : BuscarTexto(editor->bytes(), texto)) {
                 auto *fila = new QTreeWidgetItem(
                     QStringList{QString::number(filas.size() + 1), titulo, QString::number(l.linea), l.texto});
                 fila->setData(0, kDocumentoRole, n);

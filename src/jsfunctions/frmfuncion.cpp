@@ -223,7 +223,7 @@ private:
         editor->AddText(texto);
         editor->endUndoAction();
         const QString clave = QStringLiteral("file-") + QString::number(m_n);
-        m_explorador.LoadCodeFunctions2(m_n, clave, editor->GetText());
+        m_explorador.LoadCodeFunctions2(m_n, clave, editor->bytes());
         m_explorador.GoToFunction(m_n, nombre);
     }
 

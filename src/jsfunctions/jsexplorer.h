@@ -42,6 +42,8 @@ public:
     bool LoadCodeFunctions(const QString &title, const QString &parentKey);
     // The same over text the program assembled itself.
     bool LoadCodeFunctions2(int n, const QString &parentKey, const QString &text);
+    // The same over an editing control's own bytes (CodeEditor::bytes), spared two copies of a large text.
+    bool LoadCodeFunctions2(int n, const QString &parentKey, QByteArrayView utf8);
     void RemoveFunctionNodes(int n);
     bool GoToFunction(int n, const QString &label);
     QString FunctionLabel(int n, int position) const;

@@ -6,6 +6,7 @@
 #include <QByteArrayMatcher>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -40,16 +41,25 @@ public:
     }
 
 private:
-    void buscarFin()
+    void buscarFin() { m_fin = std::min(proximo('\n', m_lf), proximo('\r', m_cr)); }
+
+    // The next LF and the next CR are each found once and kept for the lines before them, so a text that
+    // uses only one of the two is not searched to its end for the other at every line.
+    qsizetype proximo(char c, qsizetype &guardado)
     {
-        const char *data = m_texto.data();
-        const char *end = data + m_texto.size();
-        m_fin = std::find_if(data + m_inicio, end, [](char c) { return c == '\n' || c == '\r'; }) - data;
+        if (guardado < m_inicio) {
+            const qsizetype resto = m_texto.size() - m_inicio;
+            const void *hallado = resto > 0 ? memchr(m_texto.data() + m_inicio, c, size_t(resto)) : nullptr;
+            guardado = hallado ? static_cast<const char *>(hallado) - m_texto.data() : m_texto.size();
+        }
+        return guardado;
     }
 
     QByteArrayView m_texto;
     qsizetype m_inicio = 0;
     qsizetype m_fin = 0;
+    qsizetype m_lf = -1;
+    qsizetype m_cr = -1;
     int m_numero = 0;
     bool m_acabado = false;
 };
