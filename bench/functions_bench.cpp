@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -47,10 +48,36 @@ protected:
     QString showSaveFile(const FileRequest &) override { return {}; }
 };
 
-void report(const char *what, const std::vector<double> &times)
+// Wall time and this thread's processor time together: on a machine busy with other work the first
+// counts the waits for a processor, the second only the command's own work.
+class Reloj {
+public:
+    void start()
+    {
+        m_wall.start();
+        m_cpu = cpu();
+    }
+    void stop(std::vector<double> &wall, std::vector<double> &cpuTimes) const
+    {
+        wall.push_back(double(m_wall.nsecsElapsed()) / 1e6);
+        cpuTimes.push_back(cpu() - m_cpu);
+    }
+
+private:
+    static double cpu()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+};
+
+void report(const char *what, const std::vector<double> &times, const std::vector<double> &cpu)
 {
-    std::printf("%-34s %8.2f ms median, %8.2f ms slowest  (%zu runs)\n", what, median(times),
-                *std::max_element(times.begin(), times.end()), times.size());
+    std::printf("%-40s %8.2f ms median, %8.2f ms slowest, %8.2f ms CPU median  (%zu runs)\n", what,
+                median(times), *std::max_element(times.begin(), times.end()), median(cpu), times.size());
 }
 
 } // namespace
@@ -86,9 +113,9 @@ int main(int argc, char *argv[])
     if (functions == 0)
         return 2;
 
-    QElapsedTimer clock;
-    std::vector<double> find;
-    std::vector<double> remove;
+    Reloj clock;
+    std::vector<double> find, findCpu;
+    std::vector<double> remove, removeCpu;
     const int samples = std::min(functions, 20);
     for (int run = 0; run < args->runs; ++run) {
         for (int s = 0; s < samples; ++s) {
@@ -99,33 +126,33 @@ int main(int argc, char *argv[])
             const QString label = node->text(0);
             clock.start();
             BuscarBloque(editor.bytes(), label);
-            find.push_back(double(clock.nsecsElapsed()) / 1e6);
+            clock.stop(find, findCpu);
 
             explorer.tvwJs()->setCurrentItem(node);
             const long before = editor.length();
             clock.start();
             ComandosFunciones::EliminarFuncionSeleccionada(docs, explorer);
-            remove.push_back(double(clock.nsecsElapsed()) / 1e6);
+            clock.stop(remove, removeCpu);
             if (editor.length() != before) {
                 editor.undo();
                 explorer.LoadCodeFunctions2(n, key, editor.bytes());
             }
         }
     }
-    std::vector<double> nodes;
-    std::vector<double> rescan;
+    std::vector<double> nodes, nodesCpu;
+    std::vector<double> rescan, rescanCpu;
     for (int run = 0; run < args->runs; ++run) {
         clock.start();
         explorer.RemoveFunctionNodes(n);
-        nodes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        clock.stop(nodes, nodesCpu);
         clock.start();
         explorer.LoadCodeFunctions2(n, key, editor.bytes());
-        rescan.push_back(double(clock.nsecsElapsed()) / 1e6);
+        clock.stop(rescan, rescanCpu);
     }
-    report("Delete: finding the block", find);
-    report("  removing the function nodes", nodes);
-    report("  rescan, table, index and nodes", rescan);
-    report("Delete: the whole command", remove);
+    report("Delete: the whole command", remove, removeCpu);
+    report("  finding the block", find, findCpu);
+    report("  removing the function nodes", nodes, nodesCpu);
+    report("  rescan, table, index and nodes", rescan, rescanCpu);
 
     std::unique_ptr<QDialog> wizard(NuevoFrmBuscarFuncion(docs, &window));
     auto *text = wizard->findChild<QLineEdit *>(QStringLiteral("txtFun"));
@@ -134,15 +161,15 @@ int main(int argc, char *argv[])
     auto *results = wizard->findChild<QTreeWidget *>(QStringLiteral("lvwfun"));
     for (const char *term : {"createTypeChecker", "function", "no such text anywhere"}) {
         text->setText(QLatin1String(term));
-        std::vector<double> times;
+        std::vector<double> times, cpu;
         for (int run = 0; run < args->runs; ++run) {
             clock.start();
             ok->click();
-            times.push_back(double(clock.nsecsElapsed()) / 1e6);
+            clock.stop(times, cpu);
         }
         const QByteArray what = QByteArray("Search \"") + term + "\" (" + QByteArray::number(results->topLevelItemCount())
             + " lines)";
-        report(what.constData(), times);
+        report(what.constData(), times, cpu);
     }
     return answers.messages == 0 ? 0 : 1;
 }

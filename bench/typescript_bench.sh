@@ -108,11 +108,16 @@ row "scan and index / line walk" "$(ms "$walk_ms")" "$(ms "$index_ms")" "$r" - "
 r=$(ratio "$velora_ms" "$minimal_ms")
 row "velora / minimal window" "$(ms "$minimal_ms")" "$(ms "$velora_ms")" "$r" 2 "$(verdict "$r" 2)"
 echo
-# Each command line of the functions benchmark: its median against 100 ms of work after the click.
+# Each line of the functions benchmark, its medians beside the target of 100 ms of work after the click.
+# The target is judged on processor time: wall time also counts the waits of a busy machine. Indented
+# lines are parts of the command above them, shown for reference.
 awk '/ ms median/ {
-        split($0, parts, "  +")
-        median = $0; sub(/ ms median.*/, "", median); sub(/.* /, "", median)
-        printf "%-44s %9s ms  target 100 ms  %s\n", parts[1], median, (median + 0 <= 100) ? "PASS" : "FAIL"
+        at = match($0, / +[0-9.]+ ms median/)
+        name = substr($0, 1, at - 1)
+        split(substr($0, at), f, " ")
+        wall = f[1]; cpu = f[7]
+        verdict = (name ~ /^ /) ? "" : ((cpu + 0 <= 100) ? "PASS" : "FAIL")
+        printf "%-44s %9s ms wall %9s ms CPU   target 100 ms  %s\n", name, wall, cpu, verdict
         next
      }
      { print }' "$work/functions.txt"
