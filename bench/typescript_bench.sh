@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A real 9 MB library, typescript.js (npm typescript 5.9.3, lib/typescript.js): the function scanner against
-# a plain line walk over it (Google Benchmark), and velora --quit-when-idle on it against the minimal
-# one-control window (hyperfine). Prints both ratios beside their targets. It reports and never gates: the
-# exit status is 0 unless a program is missing, crashes, fails or hangs.
+# a plain line walk over it (Google Benchmark), velora --quit-when-idle on it against the minimal
+# one-control window (hyperfine), and the Functions menu's Delete and Search on it (their own clock, from
+# the click to the end of the command). Prints the ratios and times beside their targets. It reports and
+# never gates: the exit status is 0 unless a program is missing, crashes, fails or hangs.
 #
 # Environment:
 #   VELORA_BUILD_DIR       build tree holding velora and bench/ (default: <repo>/build)
@@ -21,7 +22,8 @@ limit=${VELORA_BENCH_TIMEOUT:-120}
 velora="$build/velora"
 minimal="$build/bench/velora_minimal_window"
 scanner="$build/bench/velora_scanner_bench"
-need_programs "$velora" "$minimal" "$scanner"
+functions="$build/bench/velora_functions_bench"
+need_programs "$velora" "$minimal" "$scanner" "$functions"
 for tool in node npm hyperfine; do
     command -v $tool >/dev/null || {
         echo "missing $tool: run tools/setup.sh --with-tests and tools/setup.sh --with-data-tools" >&2
@@ -54,6 +56,13 @@ read -r walk_ms scan_ms index_ms walk_cpu scan_cpu < <(node -e '
     const median = (name, field) => runs.find((b) => b.run_name === name && b.aggregate_name === "median")[field];
     console.log(["lineWalk", "scan", "scanAndIndex"].map((n) => median(n, "real_time"))
         .concat(["lineWalk", "scan"].map((n) => median(n, "cpu_time"))).join(" "));' "$work/scanner.json")
+
+# --- Delete and Search -------------------------------------------------------------------------------------
+QT_QPA_PLATFORM=offscreen "$functions" "$input" "$runs" >"$work/functions.txt" || {
+    echo "velora_functions_bench failed:" >&2
+    cat "$work/functions.txt" >&2
+    exit 1
+}
 
 # --- velora against the minimal window ----------------------------------------------------------------------
 # A private world, and for every run a fresh copy of the shipped program folder, so no run reads what an
@@ -98,4 +107,18 @@ r=$(ratio "$index_ms" "$walk_ms")
 row "scan and index / line walk" "$(ms "$walk_ms")" "$(ms "$index_ms")" "$r" - "(for reference)"
 r=$(ratio "$velora_ms" "$minimal_ms")
 row "velora / minimal window" "$(ms "$minimal_ms")" "$(ms "$velora_ms")" "$r" 2 "$(verdict "$r" 2)"
+echo
+# Each line of the functions benchmark, its medians beside the target of 100 ms of work after the click.
+# The target is judged on processor time: wall time also counts the waits of a busy machine. Indented
+# lines are parts of the command above them, shown for reference.
+awk '/ ms median/ {
+        at = match($0, / +[0-9.]+ ms median/)
+        name = substr($0, 1, at - 1)
+        split(substr($0, at), f, " ")
+        wall = f[1]; cpu = f[7]
+        verdict = (name ~ /^ /) ? "" : ((cpu + 0 <= 100) ? "PASS" : "FAIL")
+        printf "%-44s %9s ms wall %9s ms CPU   target 100 ms  %s\n", name, wall, cpu, verdict
+        next
+     }
+     { print }' "$work/functions.txt"
 exit 0

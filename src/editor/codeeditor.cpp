@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 // Keys of the program's own commands (menus and the keyboard filter) that QScintilla binds by default
@@ -101,6 +103,12 @@ QString CodeEditor::GetText() const
 {
     const auto *data = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return QString::fromUtf8(data, SendScintilla(SCI_GETLENGTH));
+}
+
+QByteArrayView CodeEditor::bytes() const
+{
+    const auto *data = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, SendScintilla(SCI_GETLENGTH));
 }
 
 void CodeEditor::SetText(const QString &text)
@@ -272,6 +280,21 @@ void CodeEditor::DeleteLine(int line)
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long end = SendScintilla(SCI_POSITIONFROMLINE, line + 1);
     SendScintilla(SCI_DELETERANGE, start, end - start);
+}
+
+void CodeEditor::DeleteLines(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, GetLineCount() - 1);
+    if (first > last)
+        return;
+    // One range, however many lines: an undo step of its own, not merged with what was typed before.
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, first);
+    const long end = last + 1 < GetLineCount() ? SendScintilla(SCI_POSITIONFROMLINE, last + 1)
+                                               : SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_DELETERANGE, start, end - start);
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 bool CodeEditor::IsModified() const

@@ -54,6 +54,8 @@ public:
 
     // Text. The text is kept as UTF-8; the file's own encoding is remembered by LoadFile for SaveFile.
     QString GetText() const;
+    // The text as the control keeps it, without a copy; valid until the text next changes.
+    QByteArrayView bytes() const;
     void SetText(const QString &text);              // one undo step; keeps the file's encoding
     bool LoadFile(const QString &path);             // not modified afterwards, no undo history
     bool SaveFile(const QString &path);             // marks unmodified on success only
@@ -64,6 +66,7 @@ public:
     int GetLineCount() const;
     QString GetLine(int line) const;                // without its line break
     void DeleteLine(int line);                      // the line and its own line break
+    void DeleteLines(int first, int last);          // as DeleteLine for each, in one undo step
     bool IsModified() const;
     // Marks the text changed without changing it (the file it came from is gone, say): one undo step
     // that leaves the text as it is.

@@ -123,11 +123,16 @@ void JsExplorer::RemoveFunctionNodes(int n)
         return;
     // The "#" keeps document 1's functions apart from document 12's.
     const QString prefix = documentKey(n) + QLatin1Char('#');
-    for (int i = document->childCount() - 1; i >= 0; --i) {
-        QTreeWidgetItem *child = document->child(i);
+    // Taken out all at once: removed one by one, each would shift the rest of a list that may hold
+    // thousands of functions, and tell the view.
+    QList<QTreeWidgetItem *> kept;
+    for (QTreeWidgetItem *child : document->takeChildren()) {
         if (child->data(0, kKeyRole).toString().startsWith(prefix))
             quitarNodo(child);
+        else
+            kept.append(child);
     }
+    document->addChildren(kept);
 }
 
 bool JsExplorer::reescanearDocumento(int n)
@@ -158,12 +163,17 @@ bool JsExplorer::LoadCodeFunctions(const QString &title, const QString &parentKe
 
 bool JsExplorer::LoadCodeFunctions2(int n, const QString &parentKey, const QString &text)
 {
+    return LoadCodeFunctions2(n, parentKey, QByteArrayView(text.toUtf8()));
+}
+
+bool JsExplorer::LoadCodeFunctions2(int n, const QString &parentKey, QByteArrayView utf8)
+{
     if (!DocumentSet::isIndex(n)) {
         qCWarning(lcDocuments) << "no document to scan" << n;
         return false;
     }
     m_tablas.at(n - 1).clear();
-    reconstruir(n, parentKey, ScanText(text));
+    reconstruir(n, parentKey, ScanBytes(utf8));
     return true;
 }
 
@@ -248,6 +258,11 @@ bool JsExplorer::GoToFunction(int n, const QString &label)
     }
     dialogs().error(QStringLiteral("The selected function was not found."));
     return false;
+}
+
+QString JsExplorer::clave(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, kKeyRole).toString() : QString();
 }
 
 int JsExplorer::documentoDeClave(const QString &key)

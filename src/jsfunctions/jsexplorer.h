@@ -42,6 +42,8 @@ public:
     bool LoadCodeFunctions(const QString &title, const QString &parentKey);
     // The same over text the program assembled itself.
     bool LoadCodeFunctions2(int n, const QString &parentKey, const QString &text);
+    // The same over an editing control's own bytes (CodeEditor::bytes), spared two copies of a large text.
+    bool LoadCodeFunctions2(int n, const QString &parentKey, QByteArrayView utf8);
     void RemoveFunctionNodes(int n);
     bool GoToFunction(int n, const QString &label);
     QString FunctionLabel(int n, int position) const;
@@ -51,6 +53,11 @@ public:
     int AgregarEntrada(int n, const FunctionEntry &entry);
 
     void clicEnNodo(QTreeWidgetItem *item);
+
+    // The key of a node of the tree; "" for none.
+    static QString clave(const QTreeWidgetItem *item);
+    // The document number of a key "file-" + n, with or without "#func-" + position after it.
+    static int documentoDeClave(const QString &key);
 
 signals:
     // Right button on a document or function node: the owner shows the Functions menu here.
@@ -63,7 +70,6 @@ private:
     QTreeWidgetItem *agregarNodo(QTreeWidgetItem *parent, const QString &key, const QString &text, int picture);
     void quitarNodo(QTreeWidgetItem *item);
     void reconstruir(int n, const QString &parentKey, const FunctionTable &table);
-    static int documentoDeClave(const QString &key);
 
     Documentos &m_docs;
     QTreeWidget *m_tree = nullptr;

@@ -478,8 +478,12 @@ bool ScanFile(const QString &path, FunctionTable &table, int *errorNumber, QStri
 
 FunctionTable ScanText(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    return ScanBytes(text.toUtf8());
+}
+
+FunctionTable ScanBytes(QByteArrayView utf8)
+{
     ByteLineScanner scanner;
-    scanner.feed(utf8.constData(), utf8.size());
+    scanner.feed(utf8.data(), utf8.size());
     return SortFunctionTable(scanner.finish());
 }

@@ -3,6 +3,7 @@
 #include "jsfunctions/functiontable.h"
 #include "support/textfile.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -25,3 +26,5 @@ bool ScanFile(const QString &path, FunctionTable &table, int *errorNumber, QStri
 
 // The function table of text the program assembled itself.
 FunctionTable ScanText(const QString &text);
+// The same over UTF-8, as an editing control holds it.
+FunctionTable ScanBytes(QByteArrayView utf8);

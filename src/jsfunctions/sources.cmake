@@ -3,17 +3,21 @@ list(APPEND VELORA_CORE_SOURCES
     jsfunctions/functionentry.cpp
     jsfunctions/functiontable.cpp
     jsfunctions/intercambio.cpp
+    jsfunctions/lineasfuncion.cpp
     jsfunctions/listaerrores.cpp
     jsfunctions/paginaprueba.cpp
     jsfunctions/plantillas.cpp
     jsfunctions/scanner.cpp
+    jsfunctions/textofuncion.cpp
     jsfunctions/userfunctionindex.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     jsfunctions/comandosfunciones.cpp
+    jsfunctions/frmbuscarfuncion.cpp
     jsfunctions/frmejecutar.cpp
     jsfunctions/frmerrores.cpp
     jsfunctions/frmexpimp.cpp
+    jsfunctions/frmfuncion.cpp
     jsfunctions/frmnuevaplantilla.cpp
     jsfunctions/frmplantillas.cpp
     jsfunctions/jsexplorer.cpp

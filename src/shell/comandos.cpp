@@ -103,8 +103,22 @@ void abrirProyectoReciente(Contexto &c)
 
 void agregarFuncion(Contexto &c)
 {
-    if (ComandosFunciones::AgregarFuncion(*c.servicios.explorador))
-        noDisponible(c);
+    ComandosFunciones::AgregarFuncion(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void eliminarFuncion(Contexto &c)
+{
+    ComandosFunciones::EliminarFuncionSeleccionada(docs(c), *c.servicios.explorador);
+}
+
+void buscarFuncion(Contexto &c)
+{
+    ComandosFunciones::BuscarFuncion(docs(c), c.servicios.ventana);
+}
+
+void actualizarFunciones(Contexto &c)
+{
+    ComandosFunciones::ActualizarFunciones(docs(c));
 }
 
 void ejecutarFuncion(Contexto &c)
@@ -346,10 +360,10 @@ constexpr Comando kTabla[] = {
     {1, "mnuJS_Decisiones", "Templates", "", "", "", plantillas},
     {1, "mnuFunciones", "Functions", "", "", "", nullptr},
     {2, "mnuFunciones_Agregar", "&Add", "F2", "ADDFUN", "Add javascript function", agregarFuncion},
-    {2, "mnuFunciones_Eliminar", "&Delete", "", "DELFUN", "Delete selected function", noDisponible},
-    {2, "mnuFunciones_Buscar", "&Search ...", "Alt+F3", "SEAFUN", "Search javascript function", noDisponible},
+    {2, "mnuFunciones_Eliminar", "&Delete", "", "DELFUN", "Delete selected function", eliminarFuncion},
+    {2, "mnuFunciones_Buscar", "&Search ...", "Alt+F3", "SEAFUN", "Search javascript function", buscarFuncion},
     {2, "mnuFunciones_Ejecutar", "&Run", "F7", "RUNFUN", "Test javascript function", ejecutarFuncion},
-    {2, "mnuFunciones_Actualizar", "R&efresh", "F5", "UPDFUN", "Refresh javascript functions", noDisponible},
+    {2, "mnuFunciones_Actualizar", "R&efresh", "F5", "UPDFUN", "Refresh javascript functions", actualizarFunciones},
     {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", importarFunciones},
     {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", exportarFunciones},
 

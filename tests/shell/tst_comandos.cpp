@@ -338,9 +338,18 @@ void tst_Comandos::addFunctionWantsADocumentNode()
 
     m_f->answers.clear();
     tree->setCurrentItem(w().explorador().nodo(QStringLiteral("file-1")));
+    QString opened;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = modal->objectName();
+            modal->reject();
+        }
+    });
+    closer.start(20);
     click("mnuFunciones_Agregar");
     QVERIFY(m_f->answers.asked.isEmpty());
-    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
+    QCOMPARE(opened, QStringLiteral("frmFuncion"));
 }
 
 void tst_Comandos::runFunctionWantsTextAndFunctions()
