@@ -1,0 +1,377 @@
+#include "ftp/ftpclient.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+namespace {
+
+// A hostile server must not be able to fill the memory with one endless listing.
+constexpr qsizetype kMaxListingBytes = 256 * 1024 * 1024;
+// Progress reports are spaced out so that a fast loopback transfer does not flood the receiver.
+constexpr qint64 kProgressIntervalMs = 100;
+
+void initialiseCurlOnce()
+{
+    static const bool done = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// Text that travels on the control connection must stay on one line.
+bool fitsOnCommandLine(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) && !text.contains(QChar(0));
+}
+
+bool isAbsoluteFolder(const QString &folder)
+{
+    if (!folder.startsWith(QLatin1Char('/')) || !fitsOnCommandLine(folder))
+        return false;
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (!FtpNames::isSafeName(part))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// What one perform needs besides the handle's options: where the bytes go or come from, and progress.
+struct FtpClient::Request {
+    QByteArray *buffer = nullptr;   // listing text
+    QSaveFile *target = nullptr;    // download
+    QFile *source = nullptr;        // upload
+    const Progress *progress = nullptr;
+    const std::function<bool()> *stop = nullptr;
+    QElapsedTimer sinceReport;
+    bool localWriteFailed = false;
+
+    static size_t write(char *data, size_t size, size_t count, void *self)
+    {
+        auto *r = static_cast<Request *>(self);
+        const size_t n = size * count;
+        if (r->buffer) {
+            if (r->buffer->size() + qsizetype(n) > kMaxListingBytes)
+                return 0;
+            r->buffer->append(data, qsizetype(n));
+            return n;
+        }
+        if (r->target && r->target->write(data, qint64(n)) == qint64(n))
+            return n;
+        r->localWriteFailed = true;
+        return 0;
+    }
+
+    static size_t read(char *data, size_t size, size_t count, void *self)
+    {
+        auto *r = static_cast<Request *>(self);
+        const qint64 got = r->source->read(data, qint64(size * count));
+        return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+    }
+
+    static int progressed(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
+    {
+        auto *r = static_cast<Request *>(self);
+        if (r->stop && *r->stop && (*r->stop)())
+            return 1;
+        if (r->progress && *r->progress) {
+            const qint64 total = r->source ? r->source->size() : qint64(dlTotal);
+            const qint64 done = r->source ? qint64(ulNow) : qint64(dlNow);
+            Q_UNUSED(ulTotal);
+            if (!r->sinceReport.isValid() || r->sinceReport.elapsed() >= kProgressIntervalMs
+                || (total > 0 && done == total)) {
+                r->sinceReport.start();
+                (*r->progress)(done, total);
+            }
+        }
+        return 0;
+    }
+};
+
+FtpClient::FtpClient()
+{
+    initialiseCurlOnce();
+    m_curl = curl_easy_init();
+}
+
+FtpClient::~FtpClient()
+{
+    curl_easy_cleanup(m_curl);
+}
+
+void FtpClient::disconnect()
+{
+    // Cleaning the handle up sends QUIT on the open connection; a fresh one starts the next session.
+    curl_easy_cleanup(m_curl);
+    m_curl = curl_easy_init();
+    m_connected = false;
+    m_root.clear();
+    m_base.clear();
+}
+
+void FtpClient::prepare(const QByteArray &url)
+{
+    // A reset keeps the open connection, so every request reuses the one login.
+    curl_easy_reset(m_curl);
+    curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(m_curl, CURLOPT_USERNAME, m_login.user.toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, m_login.password.toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, long(m_stallSeconds));
+    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_stallSeconds));
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(m_stallSeconds));
+    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, m_ascii ? 1L : 0L);
+    if (!m_login.passive)
+        curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-");
+    // Our own folder paths are absolute; one CWD per request keeps the server's view simple.
+    curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+}
+
+FtpResult FtpClient::perform(Request &request)
+{
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Request::write);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &request);
+    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &Request::read);
+    curl_easy_setopt(m_curl, CURLOPT_READDATA, &request);
+    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &Request::progressed);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &request);
+    request.stop = &m_stop;
+    const CURLcode code = curl_easy_perform(m_curl);
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, nullptr);
+
+    FtpResult result;
+    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &result.reply);
+    if (code == CURLE_OK)
+        return result;
+    result.status = code == CURLE_ABORTED_BY_CALLBACK ? FtpStatus::Canceled
+                    : request.localWriteFailed       ? FtpStatus::LocalError
+                                                     : FtpStatus::Failed;
+    result.detail = QString::fromLocal8Bit(errorText[0] ? errorText : curl_easy_strerror(code));
+    if (request.localWriteFailed && request.target)
+        result.detail = request.target->errorString();
+    return result;
+}
+
+FtpResult FtpClient::connectTo(const FtpLogin &login)
+{
+    if (m_connected)
+        disconnect();
+    FtpResult result;
+    const QString host = login.server.trimmed();
+    static const QString forbidden = QStringLiteral("/\\@?#[] \t\r\n");
+    for (const QChar c : host) {
+        if (forbidden.contains(c) || c.isNull()) {
+            result.status = FtpStatus::BadName;
+            result.detail = QStringLiteral("Bad server name");
+            return result;
+        }
+    }
+    if (host.isEmpty() || login.port < 1 || login.port > 65535 || !fitsOnCommandLine(login.user)
+        || !fitsOnCommandLine(login.password)) {
+        result.status = FtpStatus::BadName;
+        result.detail = QStringLiteral("Bad server name, port, user or password");
+        return result;
+    }
+    m_login = login;
+    QByteArray hostPart = QUrl::toAce(host);
+    if (hostPart.isEmpty())
+        hostPart = host.toUtf8();
+    if (host.contains(QLatin1Char(':')))
+        hostPart = '[' + host.toUtf8() + ']';
+    m_base = "ftp://" + hostPart + ':' + QByteArray::number(login.port) + '/';
+    prepare(m_base);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    Request request;
+    result = perform(request);
+    if (!result.ok()) {
+        disconnect();
+        return result;
+    }
+    const char *entry = nullptr;
+    curl_easy_getinfo(m_curl, CURLINFO_FTP_ENTRY_PATH, &entry);
+    m_root = entry ? QString::fromUtf8(entry) : QString();
+    // Some servers answer PWD with nothing useful; their top is then "/".
+    if (!m_root.startsWith(QLatin1Char('/')))
+        m_root = QStringLiteral("/");
+    if (!m_root.endsWith(QLatin1Char('/')))
+        m_root += QLatin1Char('/');
+    m_connected = true;
+    return result;
+}
+
+QByteArray FtpClient::folderUrl(const QString &folder) const
+{
+    // "%2F" makes the path absolute instead of relative to the login folder.
+    QByteArray url = m_base + "%2F" + FtpNames::escapePath(folder.mid(1));
+    if (!url.endsWith('/'))
+        url += '/';
+    return url;
+}
+
+FtpResult FtpClient::checkedFolder(const QString &folder) const
+{
+    FtpResult result;
+    if (!m_connected) {
+        result.status = FtpStatus::NotConnected;
+        result.detail = QStringLiteral("Not connected");
+    } else if (!isAbsoluteFolder(folder)) {
+        result.status = FtpStatus::BadName;
+        result.detail = QStringLiteral("Bad folder name");
+    }
+    return result;
+}
+
+FtpResult FtpClient::list(const QString &folder, FtpListing *listing)
+{
+    *listing = FtpListing();
+    FtpResult result = checkedFolder(folder);
+    if (!result.ok())
+        return result;
+    for (const char *command : {"MLSD", "LIST"}) {
+        QByteArray text;
+        prepare(folderUrl(folder));
+        if (qstrcmp(command, "MLSD") == 0)
+            curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, command);
+        Request request;
+        request.buffer = &text;
+        result = perform(request);
+        if (result.status == FtpStatus::Canceled)
+            return result;
+        if (result.ok()) {
+            m_lastListCommand = QString::fromLatin1(command);
+            *listing = qstrcmp(command, "MLSD") == 0 ? FtpListingParser::parseMlsd(text)
+                                                     : FtpListingParser::parseList(text);
+            return result;
+        }
+    }
+    return result;
+}
+
+FtpResult FtpClient::quote(const QStringList &commands)
+{
+    prepare(m_base);
+    curl_slist *list = nullptr;
+    for (const QString &command : commands)
+        list = curl_slist_append(list, command.toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, list);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    Request request;
+    FtpResult result = perform(request);
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(list);
+    return result;
+}
+
+FtpResult FtpClient::makeFolder(const QString &folder, const QString &name)
+{
+    FtpResult result = checkedFolder(folder);
+    if (result.ok() && !FtpNames::isSafeName(name))
+        result.status = FtpStatus::BadName;
+    return result.ok() ? quote({QStringLiteral("MKD ") + FtpNames::join(folder, name)}) : result;
+}
+
+FtpResult FtpClient::removeFolder(const QString &path)
+{
+    QString folder = path;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    FtpResult result = checkedFolder(folder);
+    if (result.ok() && folder == QLatin1String("/"))
+        result.status = FtpStatus::BadName;
+    return result.ok() ? quote({QStringLiteral("RMD ") + folder}) : result;
+}
+
+FtpResult FtpClient::removeFile(const QString &folder, const QString &name)
+{
+    FtpResult result = checkedFolder(folder);
+    if (result.ok() && !FtpNames::isSafeName(name))
+        result.status = FtpStatus::BadName;
+    return result.ok() ? quote({QStringLiteral("DELE ") + FtpNames::join(folder, name)}) : result;
+}
+
+FtpResult FtpClient::rename(const QString &folder, const QString &from, const QString &to)
+{
+    FtpResult result = checkedFolder(folder);
+    if (result.ok() && (!FtpNames::isSafeName(from) || !FtpNames::isSafeName(to)))
+        result.status = FtpStatus::BadName;
+    if (!result.ok())
+        return result;
+    FtpListing listing;
+    result = list(folder, &listing);
+    if (!result.ok())
+        return result;
+    for (const FtpEntry &entry : std::as_const(listing.entries)) {
+        if (entry.name == to) {
+            result.status = FtpStatus::NameExists;
+            result.detail = QStringLiteral("There are files with that filename!");
+            return result;
+        }
+    }
+    return quote({QStringLiteral("RNFR ") + FtpNames::join(folder, from),
+                  QStringLiteral("RNTO ") + FtpNames::join(folder, to)});
+}
+
+FtpResult FtpClient::download(const QString &folder, const QString &name, const QString &localFolder,
+                              const Progress &progress)
+{
+    FtpResult result = checkedFolder(folder);
+    if (result.ok() && !FtpNames::isSafeName(name))
+        result.status = FtpStatus::BadName;
+    if (!result.ok())
+        return result;
+    QSaveFile target(FtpNames::join(localFolder, name));
+    if (!target.open(QIODevice::WriteOnly)) {
+        result.status = FtpStatus::LocalError;
+        result.detail = target.errorString();
+        return result;
+    }
+    prepare(folderUrl(folder) + QUrl::toPercentEncoding(name));
+    Request request;
+    request.target = &target;
+    request.progress = &progress;
+    result = perform(request);
+    if (!result.ok()) {
+        target.cancelWriting();
+        return result;
+    }
+    if (!target.commit()) {
+        result.status = FtpStatus::LocalError;
+        result.detail = target.errorString();
+    }
+    return result;
+}
+
+FtpResult FtpClient::upload(const QString &localFolder, const QString &name, const QString &folder,
+                            const Progress &progress)
+{
+    FtpResult result = checkedFolder(folder);
+    if (result.ok() && !FtpNames::isSafeName(name))
+        result.status = FtpStatus::BadName;
+    if (!result.ok())
+        return result;
+    QFile source(FtpNames::join(localFolder, name));
+    if (!source.open(QIODevice::ReadOnly)) {
+        result.status = FtpStatus::LocalError;
+        result.detail = source.errorString();
+        return result;
+    }
+    prepare(folderUrl(folder) + QUrl::toPercentEncoding(name));
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
+    Request request;
+    request.source = &source;
+    request.progress = &progress;
+    return perform(request);
+}
