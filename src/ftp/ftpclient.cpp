@@ -155,9 +155,14 @@ FtpResult FtpClient::perform(Request &request)
     curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &result.reply);
     if (code == CURLE_OK)
         return result;
-    result.status = code == CURLE_ABORTED_BY_CALLBACK ? FtpStatus::Canceled
-                    : request.localWriteFailed       ? FtpStatus::LocalError
-                                                     : FtpStatus::Failed;
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        result.status = FtpStatus::Canceled;
+    else if (request.localWriteFailed)
+        result.status = FtpStatus::LocalError;
+    else if (code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_UPLOAD_FAILED || code == CURLE_REMOTE_ACCESS_DENIED)
+        result.status = FtpStatus::Refused;
+    else
+        result.status = FtpStatus::Failed;
     result.detail = QString::fromLocal8Bit(errorText[0] ? errorText : curl_easy_strerror(code));
     if (request.localWriteFailed && request.target)
         result.detail = request.target->errorString();

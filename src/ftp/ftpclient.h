@@ -20,7 +20,8 @@ struct FtpLogin {
 enum class FtpStatus {
     Ok,
     NotConnected,
-    Failed,      // the server or the network said no; detail says why
+    Refused,     // the server would not open the file (missing, no rights): nothing was moved
+    Failed,      // the server or the network failed the request; detail says why
     Canceled,
     NameExists,  // a rename would have replaced a file the listing shows
     BadName,     // a name that can't be sent safely (line breaks, "/", "..")

@@ -6,6 +6,7 @@ list(APPEND VELORA_CORE_SOURCES
     ftp/ftpclient.cpp
     ftp/ftplisting.cpp
     ftp/ftpprofile.cpp
+    ftp/ftptransfer.cpp
     ftp/ftpworker.cpp
     ftp/passwordstore.cpp
 )

@@ -228,7 +228,7 @@ void tst_FtpClient::serverCommandsWithAwkwardNames()
     QVERIFY(client.removeFile(docs, QStringLiteral("b ;2 %20.txt")).ok());
     QVERIFY(!QFile::exists(onDisk + QStringLiteral("b ;2 %20.txt")));
     const FtpResult gone = client.removeFile(docs, QStringLiteral("b ;2 %20.txt"));
-    QCOMPARE(gone.status, FtpStatus::Failed);
+    QCOMPARE(gone.status, FtpStatus::Failed);  // DELE is a quote command: its 550 is a plain failure
     QCOMPARE(gone.reply, 550);
 
     QVERIFY(client.removeFolder(docs + QStringLiteral(" new #2 100%/")).ok());
@@ -334,14 +334,16 @@ void tst_FtpClient::byteExactTransfers()
 void tst_FtpClient::failedDownloadsLeaveTheLocalFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("gone from the server") << "gone";
-    QTest::newRow("426 after half the bytes") << "truncate";
-    QTest::newRow("server stalls") << "stall";
+    QTest::addColumn<FtpStatus>("status");
+    QTest::newRow("gone from the server") << "gone" << FtpStatus::Refused;
+    QTest::newRow("426 after half the bytes") << "truncate" << FtpStatus::Failed;
+    QTest::newRow("server stalls") << "stall" << FtpStatus::Failed;
 }
 
 void tst_FtpClient::failedDownloadsLeaveTheLocalFile()
 {
     QFETCH(QString, how);
+    QFETCH(FtpStatus, status);
     const QString name = QStringLiteral("file.bin");
     writeFile(m_local->filePath(name), "older");
     TestFtpServer server;
@@ -353,8 +355,7 @@ void tst_FtpClient::failedDownloadsLeaveTheLocalFile()
         QVERIFY(server.startScripted({"--retr", how}) && client.connectTo(login(server.port())).ok());
     const FtpResult result = client.download(how == QLatin1String("gone") ? client.root() : QStringLiteral("/"),
                                              name, m_local->path());
-    QVERIFY(!result.ok());
-    QCOMPARE(result.status, FtpStatus::Failed);
+    QCOMPARE(result.status, status);
     QVERIFY(!result.detail.isEmpty());
     QCOMPARE(fileBytes(m_local->filePath(name)), QByteArray("older"));
     QCOMPARE(QDir(m_local->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
