@@ -4,6 +4,7 @@ find_package(Qt6Keychain REQUIRED)
 list(APPEND VELORA_CORE_LIBRARIES CURL::libcurl Qt6Keychain::Qt6Keychain)
 list(APPEND VELORA_CORE_SOURCES
     ftp/ftpclient.cpp
+    ftp/ftpconnect.cpp
     ftp/ftplisting.cpp
     ftp/ftpprofile.cpp
     ftp/ftptransfer.cpp
