@@ -1,5 +1,6 @@
 #include "ftp/ftpclient.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
@@ -39,6 +40,56 @@ bool isAbsoluteFolder(const QString &folder)
             return false;
     }
     return true;
+}
+
+// The subjectPublicKeyInfo element of a DER certificate: what key pinning hashes. Empty when the bytes
+// are not a certificate.
+QByteArray publicKeyInfo(const QByteArray &der)
+{
+    // One element at pos: its tag, its length and where its content starts; false past the end.
+    const auto element = [&der](qsizetype pos, uchar *tag, qsizetype *content, qsizetype *end) {
+        if (pos + 2 > der.size())
+            return false;
+        *tag = uchar(der.at(pos));
+        qsizetype length = uchar(der.at(pos + 1));
+        qsizetype at = pos + 2;
+        if (length & 0x80) {
+            const int bytes = length & 0x7f;
+            if (bytes == 0 || bytes > 4 || at + bytes > der.size())
+                return false;
+            length = 0;
+            for (int i = 0; i < bytes; ++i)
+                length = (length << 8) | uchar(der.at(at++));
+        }
+        *content = at;
+        *end = at + length;
+        return *end <= der.size();
+    };
+    uchar tag = 0;
+    qsizetype content = 0, end = 0;
+    if (!element(0, &tag, &content, &end) || tag != 0x30)  // Certificate
+        return {};
+    if (!element(content, &tag, &content, &end) || tag != 0x30)  // tbsCertificate
+        return {};
+    qsizetype pos = content;
+    if (!element(pos, &tag, &content, &end))
+        return {};
+    if (tag == 0xa0)  // explicit version
+        pos = end;
+    // serial, signature algorithm, issuer, validity, subject
+    for (int skip = 0; skip < 5; ++skip) {
+        if (!element(pos, &tag, &content, &end))
+            return {};
+        pos = end;
+    }
+    if (!element(pos, &tag, &content, &end) || tag != 0x30)
+        return {};
+    return der.mid(pos, end - pos);
+}
+
+QString colonHex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(':').toUpper());
 }
 
 } // namespace
@@ -132,6 +183,19 @@ void FtpClient::prepare(const QByteArray &url)
     curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, m_ascii ? 1L : 0L);
     if (!m_login.passive)
         curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-");
+    if (m_login.tls) {
+        curl_easy_setopt(m_curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(m_curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        if (!m_login.acceptedFingerprint.isEmpty()) {
+            // The user vouched for this key: it is checked during the handshake, before the login is sent,
+            // in place of the certificate chain the system could not verify.
+            const QByteArray key = QByteArray::fromHex(m_login.acceptedFingerprint.toLatin1().replace(':', ""));
+            const QByteArray pin = "sha256//" + key.toBase64();
+            curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 0L);
+            curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L);
+            curl_easy_setopt(m_curl, CURLOPT_PINNEDPUBLICKEY, pin.constData());
+        }
+    }
     // Our own folder paths are absolute; one CWD per request keeps the server's view simple.
     curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
 }
@@ -149,6 +213,7 @@ FtpResult FtpClient::perform(Request &request)
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &request);
     request.stop = &m_stop;
     const CURLcode code = curl_easy_perform(m_curl);
+    m_lastCode = int(code);
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, nullptr);
 
     FtpResult result;
@@ -201,6 +266,12 @@ FtpResult FtpClient::connectTo(const FtpLogin &login)
     Request request;
     result = perform(request);
     if (!result.ok()) {
+        if (login.tls && (m_lastCode == CURLE_PEER_FAILED_VERIFICATION || m_lastCode == CURLE_SSL_PINNEDPUBKEYNOTMATCH)) {
+            result.status = FtpStatus::Untrusted;
+            result.fingerprint = serverKeyFingerprint();
+            result.detail = QStringLiteral("The server's certificate is not trusted; its key's SHA-256 fingerprint is ")
+                            + result.fingerprint;
+        }
         disconnect();
         return result;
     }
@@ -214,6 +285,36 @@ FtpResult FtpClient::connectTo(const FtpLogin &login)
         m_root += QLatin1Char('/');
     m_connected = true;
     return result;
+}
+
+QString FtpClient::serverKeyFingerprint()
+{
+    // A pin that matches no key stops the handshake before the login, after the certificates have been
+    // read: a look at the key that sends the server nothing.
+    prepare(m_base);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_PINNEDPUBLICKEY,
+                     "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+    curl_easy_setopt(m_curl, CURLOPT_CERTINFO, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    Request request;
+    perform(request);
+    curl_certinfo *chain = nullptr;
+    if (curl_easy_getinfo(m_curl, CURLINFO_CERTINFO, &chain) != CURLE_OK || !chain || chain->num_of_certs < 1)
+        return {};
+    for (curl_slist *field = chain->certinfo[0]; field; field = field->next) {
+        const QByteArray text(field->data);
+        if (!text.startsWith("Cert:"))
+            continue;
+        QByteArray body = text.mid(5);
+        body.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
+        const QByteArray spki = publicKeyInfo(QByteArray::fromBase64(body.simplified().replace(' ', "")));
+        if (spki.isEmpty())
+            return {};
+        return colonHex(QCryptographicHash::hash(spki, QCryptographicHash::Sha256));
+    }
+    return {};
 }
 
 QByteArray FtpClient::folderUrl(const QString &folder) const

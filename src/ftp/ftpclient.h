@@ -15,6 +15,11 @@ struct FtpLogin {
     QString password;
     int port = 21;
     bool passive = true;
+    // Explicit TLS (AUTH TLS) on the control and data connections.
+    bool tls = false;
+    // The server key fingerprint the user accepted for a certificate the system does not trust (as
+    // FtpResult::fingerprint gives it); empty to require a certificate the system trusts.
+    QString acceptedFingerprint;
 };
 
 enum class FtpStatus {
@@ -26,12 +31,15 @@ enum class FtpStatus {
     NameExists,  // a rename would have replaced a file the listing shows
     BadName,     // a name that can't be sent safely (line breaks, "/", "..")
     LocalError,  // the local file could not be read or written
+    Untrusted,   // TLS: the server's certificate is not trusted (nor accepted); nothing was sent to it
 };
 
 struct FtpResult {
     FtpStatus status = FtpStatus::Ok;
     QString detail;  // curl's or the file system's words, for the log; never holds the password
     long reply = 0;  // the server's last reply code, 0 when none came
+    // Untrusted: SHA-256 of the server's public key, as "AB:CD:..", for the user to accept or refuse.
+    QString fingerprint;
     bool ok() const { return status == FtpStatus::Ok; }
 };
 
@@ -88,12 +96,14 @@ private:
     QByteArray folderUrl(const QString &folder) const;
     FtpResult quote(const QStringList &commands);
     FtpResult checkedFolder(const QString &folder) const;
+    QString serverKeyFingerprint();
 
     CURL *m_curl = nullptr;
     FtpLogin m_login;
     QByteArray m_base;  // "ftp://host:port/"
     QString m_root;
     QString m_lastListCommand;
+    int m_lastCode = 0;  // curl's code of the last request
     bool m_connected = false;
     bool m_ascii = false;
     int m_stallSeconds = 60;

@@ -28,8 +28,8 @@ FtpResult connect(FtpClient &client, const FtpConnectForm &form, const std::func
     log(now.toString(QStringLiteral("dd/MM/yyyy, HH:mm:ss")) + QStringLiteral(" *** ") + form.siteName.toUpper()
         + QStringLiteral(" ***\r\n"));
     log(FtpLogLine(now.time(), QStringLiteral(" > Conectando a: ") + form.server + QStringLiteral("...")));
-    const FtpResult result =
-        client.connectTo(FtpLogin{form.server, form.user, form.password, form.port.toInt(), form.passive});
+    const FtpResult result = client.connectTo(FtpLogin{form.server, form.user, form.password, form.port.toInt(),
+                                                       form.passive, form.tls, form.acceptedFingerprint});
     if (!result.ok()) {
         log(FtpLogLine(clock().time(), QStringLiteral(" > An error at try to connect the server.")));
         // curl's reason, so the log says whether the address, the login or the network failed.

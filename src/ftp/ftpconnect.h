@@ -17,6 +17,8 @@ struct FtpConnectForm {
     QString port;
     bool anonymous = true;
     bool passive = true;
+    bool tls = false;
+    QString acceptedFingerprint;
 };
 
 namespace FtpConnect {

@@ -48,6 +48,8 @@ FtpProfile load(const QString &name, PasswordStore &store)
     // Older files may still hold the password itself; it is read as written.
     profile.password = readKey(path, "pass", 49);
     profile.port = readKey(path, "port", 49);
+    profile.tls = readKey(path, "tls", 49) == QLatin1String("1");
+    profile.acceptedFingerprint = IniFile::read(path, kSection, QStringLiteral("fingerprint"));
     if (profile.password.isEmpty() && !profile.siteName.isEmpty())
         profile.password = store.load(profile.siteName).value_or(QString());
     return profile;
@@ -76,6 +78,14 @@ SaveOutcome save(const FtpProfile &profile, bool savePassword, PasswordStore &st
                                             {QStringLiteral("ID"), profile.user},
                                             {QStringLiteral("pass"), QString()},
                                             {QStringLiteral("port"), profile.port}});
+    if (outcome.written && profile.tls) {
+        outcome.written = IniFile::writeValues(path, kSection,
+                                               {{QStringLiteral("tls"), QStringLiteral("1")},
+                                                {QStringLiteral("fingerprint"), profile.acceptedFingerprint}});
+    } else if (outcome.written) {
+        outcome.written = IniFile::removeKey(path, kSection, QStringLiteral("tls"))
+                          && IniFile::removeKey(path, kSection, QStringLiteral("fingerprint"));
+    }
     if (!outcome.written) {
         outcome.message = QStringLiteral("The profile could not be written.");
         return outcome;

@@ -13,6 +13,10 @@ struct FtpProfile {
     QString user;
     QString password;
     QString port;
+    // Explicit TLS, and the server key fingerprint the user accepted for it. Kept under keys of their own
+    // that plain FTP profiles don't have, so those files read and write as they always did.
+    bool tls = false;
+    QString acceptedFingerprint;
 };
 
 namespace FtpProfiles {

@@ -60,6 +60,8 @@ private slots:
     void failedDownloadsLeaveTheLocalFile();
     void uploadOfAVanishedFile();
     void cancelFromAnotherThread();
+    void tlsCertificates_data();
+    void tlsCertificates();
 
 private:
     // The server's file system: its top is the server's "/", and the user logs in to /home/ana.
@@ -397,6 +399,52 @@ void tst_FtpClient::cancelFromAnotherThread()
     FtpListing listing;
     QVERIFY(worker.run([&listing](FtpClient &c) { return c.list(c.root(), &listing); }).result().ok());
     QVERIFY(names(listing).contains(QStringLiteral("slow.bin")));
+}
+
+void tst_FtpClient::tlsCertificates_data()
+{
+    // SHA-256 of the public key of tests/data/ftp/test_server.pem, a self-signed certificate no system trusts
+    // ("openssl x509 -pubkey | openssl pkey -pubin -outform der | openssl dgst -sha256").
+    const QString fixtureKey = QStringLiteral(
+        "D3:B2:B9:35:B5:CA:07:E3:C1:1B:BE:7F:91:C6:AA:1D:6E:BA:B5:8A:5F:E8:E8:A2:B9:D3:4B:06:A0:1C:9A:40");
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<bool>("connects");
+    QTest::addColumn<QString>("fingerprint");
+    QTest::newRow("untrusted, not accepted yet") << QString() << false << fixtureKey;
+    QTest::newRow("accepted before") << fixtureKey << true << QString();
+    QTest::newRow("another key was accepted")
+        << QStringLiteral("00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF:00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF")
+        << false << fixtureKey;
+}
+
+void tst_FtpClient::tlsCertificates()
+{
+    QFETCH(QString, accepted);
+    QFETCH(bool, connects);
+    QFETCH(QString, fingerprint);
+    TestFtpServer server;
+    QVERIFY(server.startReal(m_server->path(), {"--login-folder", "/home/ana", "--tls-certificate",
+                                                 QStringLiteral(VELORA_TEST_DATA "/ftp/test_server.pem")}));
+    FtpLogin where = login(server.port());
+    where.tls = true;
+    where.acceptedFingerprint = accepted;
+    FtpClient client;
+    const FtpResult result = client.connectTo(where);
+    if (!connects) {
+        QCOMPARE(result.status, FtpStatus::Untrusted);
+        QCOMPARE(result.fingerprint, fingerprint);
+        QVERIFY(!client.isConnected());
+        // The handshake stopped before the login: the server never saw the user, let alone the password.
+        QVERIFY(!server.commands().join(QLatin1Char('\n')).contains(QStringLiteral("USER")));
+        return;
+    }
+    QVERIFY2(result.ok(), qPrintable(result.detail));
+    QCOMPARE(client.root(), QStringLiteral("/home/ana/"));
+    // Transfers are not tried here: pyftpdlib drops a protected data connection that opens before its
+    // transfer command, which is the order curl uses.
+    const QStringList commands = server.commands();
+    QVERIFY(commands.contains(QStringLiteral("AUTH TLS")));
+    QVERIFY(commands.contains(QStringLiteral("PROT P")));
 }
 
 QTEST_GUILESS_MAIN(tst_FtpClient)

@@ -66,6 +66,7 @@ private slots:
     void refusedSiteNames_data();
     void refusedSiteNames();
     void listLoadAndRemove();
+    void tlsChoiceAndAcceptedKey();
 
 private:
     std::unique_ptr<ProgramFolderFixture> m_folder;
@@ -181,6 +182,25 @@ void tst_FtpProfile::listLoadAndRemove()
     QCOMPARE(FtpProfiles::list(), (QStringList{"a site.ftp", "long.ftp"}));
     QVERIFY(!store.kept.contains(QStringLiteral("b site")));
     QVERIFY(!FtpProfiles::remove(QStringLiteral("../a site.ftp"), store));
+}
+
+void tst_FtpProfile::tlsChoiceAndAcceptedKey()
+{
+    MemoryStore store;
+    FtpProfile profile = sample();
+    profile.tls = true;
+    profile.acceptedFingerprint = QStringLiteral("D3:B2:B9:35");
+    QVERIFY(FtpProfiles::save(profile, false, store).written);
+    FtpProfile loaded = FtpProfiles::load(QStringLiteral("My Site.ftp"), store);
+    QVERIFY(loaded.tls);
+    QCOMPARE(loaded.acceptedFingerprint, QStringLiteral("D3:B2:B9:35"));
+
+    // Back to plain FTP: the file is the five keys again.
+    loaded.tls = false;
+    QVERIFY(FtpProfiles::save(loaded, false, store).written);
+    QCOMPARE(readAll(m_folder->file(QStringLiteral("My Site.ftp"))),
+             QByteArray("[PROFIL]\r\nsname=My Site\r\nadresa=ftp.example.org\r\nID=ana\r\npass=\r\nport=2121\r\n"));
+    QVERIFY(!FtpProfiles::load(QStringLiteral("My Site.ftp"), store).tls);
 }
 
 QTEST_GUILESS_MAIN(tst_FtpProfile)

@@ -8,7 +8,7 @@ import logging
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 parser = argparse.ArgumentParser()
@@ -19,12 +19,16 @@ parser.add_argument("--login-folder", default="/")
 parser.add_argument("--log", required=True)
 parser.add_argument("--no-mlsd", action="store_true")
 parser.add_argument("--bytes-per-second", type=int, default=0)
+parser.add_argument("--tls-certificate", help="PEM with key and certificate: explicit TLS (AUTH TLS)")
 args = parser.parse_args()
 
 logging.basicConfig(level=logging.CRITICAL)
 
 
-class Handler(FTPHandler):
+Base = TLS_FTPHandler if args.tls_certificate else FTPHandler
+
+
+class Handler(Base):
     def on_login(self, username):
         self.fs.cwd = args.login_folder
 
@@ -37,11 +41,16 @@ class Handler(FTPHandler):
 authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 Handler.authorizer = authorizer
+if args.tls_certificate:
+    Handler.certfile = args.tls_certificate
+    # A client that would log in without TLS is turned away, so the tests see it never does.
+    Handler.tls_control_required = True
+    Handler.tls_data_required = True
 Handler.permit_foreign_addresses = False
 # A refused login answers at once instead of after the usual pause against password guessing.
 Handler.auth_failed_timeout = 0
 if args.no_mlsd:
-    Handler.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("MLSD", "MLST")}
+    Handler.proto_cmds = {k: v for k, v in Base.proto_cmds.items() if k not in ("MLSD", "MLST")}
 if args.bytes_per_second:
     dtp = ThrottledDTPHandler
     dtp.read_limit = args.bytes_per_second
