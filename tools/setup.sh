@@ -11,7 +11,7 @@ BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-image-formats
 qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core libxcb1-dev"
 # xvfb, libxtst-dev: the keyboard-focus tests run on a bare X server and type through its test extension.
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
-libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev"
+libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev curl"
 
 wanted="$BUILD_PACKAGES"
 [ "${1:-}" = "--with-tests" ] && wanted="$wanted $TEST_PACKAGES"

@@ -468,7 +468,8 @@ FtpResult FtpClient::upload(const QString &localFolder, const QString &name, con
     if (!result.ok())
         return result;
     QFile source(FtpNames::join(localFolder, name));
-    if (!source.open(QIODevice::ReadOnly)) {
+    // curl hands over its own buffer; Qt's would only add a copy of every block.
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result.status = FtpStatus::LocalError;
         result.detail = source.errorString();
         return result;
@@ -476,6 +477,7 @@ FtpResult FtpClient::upload(const QString &localFolder, const QString &name, con
     prepare(folderUrl(folder) + QUrl::toPercentEncoding(name));
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 256L * 1024);
     Request request;
     request.source = &source;
     request.progress = &progress;

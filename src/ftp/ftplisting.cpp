@@ -59,6 +59,27 @@ void keep(FtpListing &listing, FtpEntry entry)
         listing.refused.append(entry.name);
 }
 
+// YYYYMMDDHHMMSS, maybe followed by a fraction of a second. Read by hand: a folder of thousands of
+// entries spent most of its listing time in QDateTime::fromString.
+QDateTime mlsdTime(const QByteArray &value)
+{
+    if (value.size() < 14)
+        return {};
+    bool digits = true;
+    const auto number = [&](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char c = value.at(i);
+            digits = digits && c >= '0' && c <= '9';
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    };
+    const QDate date(number(0, 4), number(4, 2), number(6, 2));
+    const QTime time(number(8, 2), number(10, 2), number(12, 2));
+    return digits ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 int monthNumber(const QString &abbreviation)
 {
     static const QStringList months = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
@@ -98,10 +119,7 @@ FtpListing parseMlsd(const QByteArray &reply)
             } else if (key == "size") {
                 entry.size = value.toLongLong();
             } else if (key == "modify") {
-                // YYYYMMDDHHMMSS, maybe followed by a fraction of a second.
-                entry.modified = QDateTime::fromString(QString::fromLatin1(value.left(14)),
-                                                       QStringLiteral("yyyyMMddHHmmss"));
-                entry.modified.setTimeSpec(Qt::UTC);
+                entry.modified = mlsdTime(value);
             }
         }
         if (type == "cdir" || type == "pdir")
