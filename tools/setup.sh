@@ -12,7 +12,7 @@ qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core libxcb1-dev"
 # xvfb, libxtst-dev: the keyboard-focus tests run on a bare X server and type through its test extension.
 # chromium: a headless browser loads the test pages and shows that they run the function.
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
-libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev chromium"
+libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev chromium curl"
 
 wanted="$BUILD_PACKAGES"
 [ "${1:-}" = "--with-tests" ] && wanted="$wanted $TEST_PACKAGES"
