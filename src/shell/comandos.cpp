@@ -20,7 +20,6 @@
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
-#include "support/dialogs.h"
 
 #include <QHash>
 
@@ -200,15 +199,8 @@ void mapaCaracteres(Contexto &c)
 
 void imagen(Contexto &c)
 {
-    // image browser insert mode
-    const auto elegir = [](QWidget *) {
-        FileRequest pedido;
-        pedido.title = QStringLiteral("Image");
-        pedido.filter = QStringLiteral("Images|*.bmp;*.gif;*.jpg;*.jpeg;*.png|All files|*.*");
-        pedido.mustExist = true;
-        return dialogs().openFile(pedido);
-    };
-    AbrirImagen(docs(c), elegir, c.servicios.ventana);
+    // "..." picks the picture in the image browser's insert mode.
+    AbrirImagen(docs(c), ElegirImagen, c.servicios.ventana);
 }
 
 void objetos(Contexto &c)
