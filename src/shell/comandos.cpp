@@ -9,6 +9,7 @@
 #include "html/frmmapa.h"
 #include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
+#include "printing/comandosimpresion.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
@@ -42,10 +43,19 @@ void ejecutar(Contexto &c)
     EjecutarEnActivo(docs(c), Number, Argument);
 }
 
+void configurarImpresora(Contexto &c)
+{
+    ComandosImpresion::ConfigurarImpresora(c.servicios.ventana);
+}
+
+void previsualizarImpresion(Contexto &c)
+{
+    ComandosImpresion::Previsualizar(docs(c), c.servicios.ventana);
+}
+
 void imprimir(Contexto &c)
 {
-    if (!Imprimir(docs(c)))
-        noDisponible(c);
+    ComandosImpresion::Imprimir(docs(c));
 }
 
 void abrirReciente(Contexto &c)
@@ -142,8 +152,8 @@ constexpr Comando kTabla[] = {
     {1, "mnuArchivo_Quitar", "&Close File", "Ctrl+F4", "CLOSE", "Close current file", enDocumentos<Cerrar>},
     {1, "mnuArchivo_CerrarTodos", "C&lose All Files", "Ctrl+Shift+F4", "", "Close all open files", enDocumentos<CerrarTodos>},
     separador(),
-    {1, "mnuArchivo_ConfigImpresora", "Configure P&rinter", "", "CONFIGPRT", "Configure printer settings", noDisponible},
-    {1, "mnuArchivo_Previsualizar", "Print Previe&w", "", "PREVIEW", "Display a print preview", noDisponible},
+    {1, "mnuArchivo_ConfigImpresora", "Configure P&rinter", "", "CONFIGPRT", "Configure printer settings", configurarImpresora},
+    {1, "mnuArchivo_Previsualizar", "Print Previe&w", "", "PREVIEW", "Display a print preview", previsualizarImpresion},
     {1, "mnuArchivo_Imprimir", "&Print", "Ctrl+P", "PRINT", "Print the contents file to printer", imprimir},
     separador(),
     {1, "mnuArchivo_Recientes", "Recent Files", "", "", "", nullptr},
