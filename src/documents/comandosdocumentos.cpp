@@ -1,10 +1,7 @@
 #include "documents/comandosdocumentos.h"
 
 #include "documents/documentos.h"
-#include "editor/codeeditor.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace ComandosDocumentos {
 
@@ -42,19 +39,6 @@ void Cerrar(Documentos &documentos)
 void CerrarTodos(Documentos &documentos)
 {
     documentos.CerrarTodos();
-}
-
-bool Imprimir(Documentos &documentos)
-{
-    // The printer choice and the built-in PDF printer come with the print windows; until then only a
-    // system printer can take the job.
-    if (QPrinterInfo::defaultPrinter().isNull())
-        return false;
-    if (CodeEditor *editor = documentos.editorActivo()) {
-        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        editor->PrintTo(&printer);
-    }
-    return true;
 }
 
 void AbrirReciente(Documentos &documentos, const QString &path)

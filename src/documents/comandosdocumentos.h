@@ -14,9 +14,6 @@ void GuardarComo(Documentos &documentos);
 void GuardarTodos(Documentos &documentos);
 void Cerrar(Documentos &documentos);
 void CerrarTodos(Documentos &documentos);
-// Prints the active document on the system's default printer; false when the machine has none, so the
-// caller can say the command cannot run yet.
-bool Imprimir(Documentos &documentos);
 // A recent file's item; an item with no path (the "(Ninguno)" item) does nothing.
 void AbrirReciente(Documentos &documentos, const QString &path);
 

@@ -1,6 +1,8 @@
 #include "printing/printdevice.h"
 
 #include "support/dialogs.h"
+#include "support/inifile.h"
+#include "support/programfolder.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -41,6 +43,19 @@ int codeOfPageSize(QPageSize::PageSizeId id)
     return 9;
 }
 
+QString pdfFileName()
+{
+    const QString file = qEnvironmentVariable("VELORA_PDF_FILE");
+    if (!file.isEmpty())
+        return file;
+    FileRequest request;
+    request.title = QStringLiteral("Print to PDF file");
+    request.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    return dialogs().saveFile(request);
+}
+
 PdfFilePrinter::PdfFilePrinter() = default;
 PdfFilePrinter::~PdfFilePrinter() = default;
 
@@ -53,17 +68,9 @@ QSizeF PdfFilePrinter::printableTwips() const
 
 QPaintDevice *PdfFilePrinter::beginJob(const QString &title)
 {
-    m_file = qEnvironmentVariable("VELORA_PDF_FILE");
-    if (m_file.isEmpty()) {
-        FileRequest request;
-        request.title = QStringLiteral("Print to PDF file");
-        request.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
-        request.defaultSuffix = QStringLiteral("pdf");
-        request.confirmOverwrite = true;
-        m_file = dialogs().saveFile(request);
-        if (m_file.isEmpty())
-            return nullptr;
-    }
+    m_file = pdfFileName();
+    if (m_file.isEmpty())
+        return nullptr;
     m_writer = std::make_unique<QPdfWriter>(m_file);
     m_writer->setTitle(title);
     m_writer->setCreator(Dialogs::applicationTitle());
@@ -98,8 +105,46 @@ std::vector<std::unique_ptr<PrintDevice>> availablePrinters()
     return list;
 }
 
+namespace {
+const QString kSection = QStringLiteral("Printer");
+}
+
+PrinterDefaults storedPrinterDefaults()
+{
+    const QString ini = ProgramFolder::ArchivoIni();
+    PrinterDefaults d;
+    d.name = IniFile::read(ini, kSection, QStringLiteral("Name"));
+    d.orientation = IniFile::read(ini, kSection, QStringLiteral("Orientation")).toInt();
+    if (d.orientation != PrintDevice::Portrait && d.orientation != PrintDevice::Landscape)
+        d.orientation = 0;
+    d.paper = IniFile::read(ini, kSection, QStringLiteral("PaperSize")).toInt();
+    return d;
+}
+
+void storePrinterDefaults(const PrinterDefaults &defaults)
+{
+    IniFile::writeValues(ProgramFolder::ArchivoIni(), kSection,
+                         {{QStringLiteral("Name"), defaults.name},
+                          {QStringLiteral("Orientation"), QString::number(defaults.orientation)},
+                          {QStringLiteral("PaperSize"), QString::number(defaults.paper)}});
+}
+
 std::unique_ptr<PrintDevice> defaultPrinter()
 {
     auto list = availablePrinters();
-    return std::move(list.front());
+    const PrinterDefaults stored = storedPrinterDefaults();
+    std::unique_ptr<PrintDevice> chosen;
+    for (auto &printer : list) {
+        if (!stored.name.isEmpty() && printer->name() == stored.name) {
+            chosen = std::move(printer);
+            break;
+        }
+    }
+    if (!chosen)
+        chosen = std::move(list.front());
+    if (stored.orientation)
+        chosen->setOrientation(stored.orientation);
+    if (stored.paper)
+        chosen->setPaperSize(stored.paper);
+    return chosen;
 }

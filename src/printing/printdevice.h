@@ -65,11 +65,24 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
 };
 
+// The file the PDF file printer writes: VELORA_PDF_FILE when set, else asked for; "" when the user gave none.
+QString pdfFileName();
+
 // The system's printers come from the window layer, which knows them; without it only the PDF file
 // printer is there.
 using PrinterSource = std::function<std::vector<std::unique_ptr<PrintDevice>>()>;
 void setSystemPrinters(PrinterSource source);
 // The system's printers, then the PDF file printer, in the order printer numbers count them.
 std::vector<std::unique_ptr<PrintDevice>> availablePrinters();
-// The printer the program prints on unless told otherwise: the first of the list.
+// The program's own printer default, kept in the settings file; the system's defaults are never touched.
+// An empty name, or 0 for orientation or paper, means none was chosen.
+struct PrinterDefaults {
+    QString name;
+    int orientation = 0;
+    int paper = 0;
+};
+PrinterDefaults storedPrinterDefaults();
+void storePrinterDefaults(const PrinterDefaults &defaults);
+// The printer the program prints on unless told otherwise: the stored default when it is still installed,
+// else the first of the list, turned and sized as stored.
 std::unique_ptr<PrintDevice> defaultPrinter();

@@ -9,3 +9,10 @@ list(APPEND VELORA_CORE_SOURCES
     printing/qcprinter.cpp
     printing/textflow.cpp
 )
+list(APPEND VELORA_UI_SOURCES
+    printing/comandosimpresion.cpp
+    printing/frmpagina.cpp
+    printing/frmpreview.cpp
+    printing/frmprint.cpp
+    printing/impresoras.cpp
+)

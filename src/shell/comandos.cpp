@@ -17,6 +17,7 @@
 #include "jsfunctions/frmerrores.h"
 #include "jsfunctions/frmexpimp.h"
 #include "jsfunctions/frmplantillas.h"
+#include "printing/comandosimpresion.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
@@ -78,10 +79,19 @@ void ejecutarLinea(Contexto &)
     EjecutarComandoUsuario();
 }
 
+void configurarImpresora(Contexto &c)
+{
+    ComandosImpresion::ConfigurarImpresora(c.servicios.ventana);
+}
+
+void previsualizarImpresion(Contexto &c)
+{
+    ComandosImpresion::Previsualizar(docs(c), c.servicios.ventana);
+}
+
 void imprimir(Contexto &c)
 {
-    if (!Imprimir(docs(c)))
-        noDisponible(c);
+    ComandosImpresion::Imprimir(docs(c));
 }
 
 void abrirReciente(Contexto &c)
@@ -238,8 +248,8 @@ constexpr Comando kTabla[] = {
     {1, "mnuArchivo_Quitar", "&Close File", "Ctrl+F4", "CLOSE", "Close current file", enDocumentos<Cerrar>},
     {1, "mnuArchivo_CerrarTodos", "C&lose All Files", "Ctrl+Shift+F4", "", "Close all open files", enDocumentos<CerrarTodos>},
     separador(),
-    {1, "mnuArchivo_ConfigImpresora", "Configure P&rinter", "", "CONFIGPRT", "Configure printer settings", noDisponible},
-    {1, "mnuArchivo_Previsualizar", "Print Previe&w", "", "PREVIEW", "Display a print preview", noDisponible},
+    {1, "mnuArchivo_ConfigImpresora", "Configure P&rinter", "", "CONFIGPRT", "Configure printer settings", configurarImpresora},
+    {1, "mnuArchivo_Previsualizar", "Print Previe&w", "", "PREVIEW", "Display a print preview", previsualizarImpresion},
     {1, "mnuArchivo_Imprimir", "&Print", "Ctrl+P", "PRINT", "Print the contents file to printer", imprimir},
     separador(),
     {1, "mnuArchivo_Recientes", "Recent Files", "", "", "", nullptr},

@@ -315,9 +315,10 @@ void tst_CambiosEnDisco::drops()
         asked << QFileInfo(call.first().toString()).fileName();
     QCOMPARE(asked, projects);
     // What opening a project shows is the project's own business.
-    if (projects.isEmpty())
+    if (projects.isEmpty()) {
         QCOMPARE(m_main->statusText(1), status);
-    QCOMPARE(m_answers->texts(), QStringList());
+        QCOMPARE(m_answers->texts(), QStringList());
+    }
     QVERIFY(!docs().txtCode(1)->text().contains(QStringLiteral("file://")));
 }
 

@@ -311,7 +311,6 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
 {
     QTest::addColumn<QString>("key");
     QTest::newRow("FTP") << "mnuArchivo_FTP";
-    QTest::newRow("print preview") << "mnuArchivo_Previsualizar";
 }
 
 void tst_Comandos::unbuiltCommandsSayNotAvailable()
