@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
 qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core libxcb1-dev"
 # xvfb, libxtst-dev: the keyboard-focus tests run on a bare X server and type through its test extension.
+# chromium: a headless browser loads the test pages and shows that they run the function.
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
-libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev"
+libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev chromium"
 
 # clang and its sanitizer runtimes: only tools/fuzz.sh and tools/sanitize.sh build with them.
 FUZZ_PACKAGES="clang libclang-rt-14-dev"

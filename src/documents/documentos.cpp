@@ -1,12 +1,15 @@
 #include "documents/documentos.h"
 
 #include "documents/arboldocumentos.h"
+#include "documents/cambiosendisco.h"
 #include "editor/codeeditor.h"
 #include "support/dialogs.h"
 #include "support/programfolder.h"
 #include "support/recientes.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -26,6 +29,21 @@ QString extensionOf(const QString &path)
 
 Documentos::Documentos(QWidget *parentWidget, QObject *parent) : QObject(parent)
 {
+    m_disco = new CambiosEnDisco(this);
+    // Only the document in front asks, and only while no other window of ours waits for an answer; the
+    // others are looked at when they come to the front.
+    connect(m_disco, &CambiosEnDisco::posibleCambio, this, [this](int n) {
+        if (n == indiceActivo() && QApplication::applicationState() == Qt::ApplicationActive
+            && !QApplication::activeModalWidget() && !Dialogs::showing())
+            revisarDisco(n, true);
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            return;
+        m_callados.clear();
+        if (const int n = indiceActivo())
+            QTimer::singleShot(0, this, [this, n] { revisarDisco(n); });
+    });
     m_area = new QWidget(parentWidget);
     auto *layout = new QVBoxLayout(m_area);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +95,12 @@ void Documentos::setLanguageHandler(EditorLanguageHandler *handler)
 void Documentos::connectEditor(CodeEditor *editor)
 {
     connect(editor, &CodeEditor::selectionMoved, this, [this, editor] { ActualizarPosicion(editor); });
+    // Opening files shows questions: not inside the drop, which the file manager waits for.
+    connect(editor, &QsciScintillaBase::SCN_URIDROPPED, this, [this](const QUrl &url) {
+        if (m_soltados.isEmpty())
+            QTimer::singleShot(0, this, [this] { AbrirSoltados(std::exchange(m_soltados, {})); });
+        m_soltados << url;
+    });
 }
 
 int Documentos::indiceActivo() const
@@ -201,6 +225,7 @@ bool Documentos::CrearDocumento(const QString &text, bool nuevo)
         r.clear();
         return false;
     }
+    m_disco->recordar(b, text);
     return true;
 }
 
@@ -274,6 +299,8 @@ QString Documentos::pedirNombre(int c, const QString &dialogTitle)
 bool Documentos::escribir(int c, const QString &path, const QString &title, const QString &routine)
 {
     CodeEditor *editor = txtCode(c);
+    if (!confirmarSobrescribir(c, path))
+        return false;
     if (!editor->SaveFile(path)) {
         // Nothing is recorded for a write that failed: the document stays changed and under its old name.
         dialogs().routineError(routine, editor->lastErrorNumber(), editor->lastErrorText());
@@ -284,6 +311,7 @@ bool Documentos::escribir(int c, const QString &path, const QString &title, cons
     r.title = title;
     r.path = path;
     r.untitled = false;
+    m_disco->recordar(c, path);
     if (at >= 0)
         m_tabs->setTabText(at, title);
     if (m_arbol)
@@ -291,6 +319,8 @@ bool Documentos::escribir(int c, const QString &path, const QString &title, cons
     const QString ini = ProgramFolder::ArchivoIni();
     AgregarReciente(ini, path, QStringLiteral("archivos"), QStringLiteral("arch"));
     AgregarReciente(ini, path, QStringLiteral("favoritos"), QStringLiteral("fav"), kFavoritosMax);
+    // At every save, not once per command: Save All may stop half-way, after some files were saved.
+    emit favoritesChanged();
     return true;
 }
 
@@ -326,7 +356,6 @@ bool Documentos::GuardarDocumento(int c, bool saveAs)
     if (!escribir(c, path, title, QStringLiteral("SaveFile")))
         return false;
     emit recentFilesChanged();
-    emit favoritesChanged();
     ActualizarTitulo(c);
     const bool scanned = reescanear(c);
     emit folderContentsChanged();
@@ -353,7 +382,6 @@ void Documentos::GuardarTodos()
             return;
     }
     emit recentFilesChanged();
-    emit favoritesChanged();
     emit folderContentsChanged();
 }
 
@@ -383,6 +411,8 @@ bool Documentos::cerrar(int a)
         if (registroDePestana(i) == a)
             tabAt = i;
     m_set[a].clear();
+    m_disco->olvidar(a);
+    m_callados.remove(a);
 
     const QSignalBlocker block(m_tabs);
     CodeEditor *editor = txtCode(a);
@@ -478,6 +508,9 @@ void Documentos::activar()
         return;
     mostrar(d);
     ActualizarTitulo(d);
+    // After the switch has finished: a question must not come up in the middle of it.
+    m_callados.remove(d);
+    QTimer::singleShot(0, this, [this, d] { revisarDisco(d); });
 }
 
 void Documentos::mostrar(int n)

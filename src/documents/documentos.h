@@ -3,10 +3,14 @@
 #include "documents/documentset.h"
 
 #include <QObject>
+#include <QList>
 #include <QPointer>
+#include <QSet>
+#include <QUrl>
 
 #include <array>
 
+class CambiosEnDisco;
 class CodeEditor;
 class EditorLanguageHandler;
 class ArbolDocumentos;
@@ -57,6 +61,15 @@ public:
     // Brings control n to the front and gives it the focus.
     void mostrar(int n);
 
+    // Files dropped on the window or an editor: each local file opens as the Open command would open
+    // it; folders and addresses of other machines are not opened, and the status bar says so.
+    void AbrirSoltados(const QList<QUrl> &urls);
+    // Looks whether another program changed or removed document n's file and asks what to do. A check
+    // the file watcher started stays quiet for a document whose change the user already declined, until
+    // the document or the program is activated again.
+    void revisarDisco(int n, bool porVigilante = false);
+    CambiosEnDisco &cambiosEnDisco() { return *m_disco; }
+
     // The tree that lists the documents and their functions (null: none).
     void setArbol(ArbolDocumentos *arbol) { m_arbol = arbol; }
     // Completion lists and call tips for every control, those made later included.
@@ -71,6 +84,7 @@ signals:
     void documentCreated(int n);
     // A file was written: the file explorer's list may have changed.
     void folderContentsChanged();
+    void mensajeEstado(const QString &text);
 
 private:
     bool CrearDocumento(const QString &text, bool nuevo);
@@ -93,8 +107,16 @@ private:
     int nextTabKey() const;
     void activar();
     void connectEditor(CodeEditor *editor);
+    // Reads document n's file again, keeping the caret's line.
+    void recargar(int n);
+    // Saving over a file another program changed since it was read asks first.
+    bool confirmarSobrescribir(int c, const QString &path);
 
     DocumentSet m_set;
+    CambiosEnDisco *m_disco = nullptr;
+    QSet<int> m_callados;            // declined changes: the watcher does not ask again for these
+    bool m_revisando = false;
+    QList<QUrl> m_soltados;          // an editor reports a drop one address at a time
     std::array<CodeEditor *, DocumentSet::kMax> m_editors{};
     QWidget *m_area = nullptr;
     QTabBar *m_tabs = nullptr;

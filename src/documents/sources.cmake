@@ -1,4 +1,5 @@
 list(APPEND VELORA_CORE_SOURCES
+    documents/cambiosendisco.cpp
     documents/documentset.cpp
     documents/wordlists.cpp
 )
@@ -10,4 +11,5 @@ list(APPEND VELORA_UI_SOURCES
     documents/editoroptions.cpp
     documents/frmbuscar.cpp
     documents/frmconfeditor.cpp
+    documents/revisiondisco.cpp
 )

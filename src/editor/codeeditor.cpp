@@ -279,6 +279,19 @@ bool CodeEditor::IsModified() const
     return SendScintilla(SCI_GETMODIFY) != 0;
 }
 
+void CodeEditor::marcarModificado()
+{
+    // The control keeps no flag to set: the save point is where the text last was unchanged, so an edit
+    // that is taken back at once still leaves it behind.
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_INSERTTEXT, 0UL, " ");
+    SendScintilla(SCI_DELETERANGE, 0UL, 1L);
+    SendScintilla(SCI_ENDUNDOACTION);
+    setReadOnly(readOnly);
+}
+
 void CodeEditor::setEncoding(const TextEncoding &encoding)
 {
     m_encoding = encoding;

@@ -65,6 +65,9 @@ public:
     QString GetLine(int line) const;                // without its line break
     void DeleteLine(int line);                      // the line and its own line break
     bool IsModified() const;
+    // Marks the text changed without changing it (the file it came from is gone, say): one undo step
+    // that leaves the text as it is.
+    void marcarModificado();
     int lastErrorNumber() const { return m_errorNumber; }
     QString lastErrorText() const { return m_errorText; }
     TextEncoding encoding() const { return m_encoding; }

@@ -1,5 +1,7 @@
 list(APPEND VELORA_CORE_SOURCES
+    html/ctypelibinfo.cpp
     html/formularios.cpp
+    html/imagen.cpp
     html/mapahtml.cpp
     html/palette.cpp
     html/tabla.cpp
@@ -10,6 +12,8 @@ list(APPEND VELORA_UI_SOURCES
     html/exploradorcolores.cpp
     html/frmexploradorcolores.cpp
     html/frmformularios.cpp
+    html/frmhtmlimagen.cpp
+    html/frmmanagetypelib.cpp
     html/frmmapa.cpp
     html/frmtabla.cpp
     html/previsualizar.cpp

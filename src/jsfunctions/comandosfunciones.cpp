@@ -2,6 +2,7 @@
 
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
+#include "jsfunctions/frmejecutar.h"
 #include "jsfunctions/jsexplorer.h"
 #include "support/dialogs.h"
 
@@ -37,8 +38,12 @@ bool AgregarFuncion(JsExplorer &explorador)
     return true;
 }
 
-bool EjecutarFuncion(Documentos &documentos, JsExplorer &explorador)
+bool EjecutarFuncion(Documentos &documentos, JsExplorer &explorador, QWidget *ventana)
 {
+    // The function to run is picked in the tree: its document, not whichever tab is in front.
+    const int seleccionado = DocumentoDelNodoSeleccionado(documentos, explorador);
+    if (seleccionado != 0 && seleccionado != documentos.indiceActivo())
+        documentos.ActivarTab(seleccionado);
     const int n = documentos.GetIndice();
     if (n == 0 || documentos.txtCode(n)->GetText().isEmpty())
         return false;
@@ -48,6 +53,7 @@ bool EjecutarFuncion(Documentos &documentos, JsExplorer &explorador)
         dialogs().error(QStringLiteral("There is not functions to Run"));
         return false;
     }
+    AbrirEjecutar(documentos, explorador, n, ventana);
     return true;
 }
 

@@ -213,6 +213,22 @@ QString JsExplorer::FunctionLabel(int n, int position) const
     return ::FunctionLabel(table.at(position - 1));
 }
 
+int JsExplorer::AgregarEntrada(int n, const FunctionEntry &entry)
+{
+    if (!DocumentSet::isIndex(n))
+        return 0;
+    FunctionTable &table = m_tablas.at(n - 1);
+    table.append(entry);
+    const int position = int(table.size());
+    if (QTreeWidgetItem *document = nodo(documentKey(n)))
+        agregarNodo(document, documentKey(n) + QStringLiteral("#func-") + QString::number(position),
+                    ::FunctionLabel(entry), kFunctionPicture);
+    QString error;
+    if (!userFunctionIndex().AddFunc(entry.name, entry.parameters, &error))
+        dialogs().error(QStringLiteral("AddFunc : ") + error);
+    return position;
+}
+
 bool JsExplorer::GoToFunction(int n, const QString &label)
 {
     CodeEditor *editor = m_docs.txtCode(n);

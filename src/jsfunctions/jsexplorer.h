@@ -45,6 +45,10 @@ public:
     void RemoveFunctionNodes(int n);
     bool GoToFunction(int n, const QString &label);
     QString FunctionLabel(int n, int position) const;
+    // Appends entry to the end of document n's table (out of order until its next scan) with its node and
+    // its registration in the user-function index, reporting "AddFunc : ..." when that fails; 0 for a
+    // number outside the set, else the entry's position.
+    int AgregarEntrada(int n, const FunctionEntry &entry);
 
     void clicEnNodo(QTreeWidgetItem *item);
 

@@ -3,15 +3,22 @@
 #include "documents/comandosdocumentos.h"
 #include "documents/comandosedicion.h"
 #include "documents/frmconfeditor.h"
+#include "files/proyecto.h"
 #include "html/comandoscolor.h"
 #include "html/etiquetas.h"
 #include "html/frmformularios.h"
+#include "html/frmhtmlimagen.h"
+#include "html/frmmanagetypelib.h"
 #include "html/frmmapa.h"
 #include "html/frmtabla.h"
 #include "jsfunctions/comandosfunciones.h"
+#include "jsfunctions/frmerrores.h"
+#include "jsfunctions/frmexpimp.h"
+#include "jsfunctions/frmplantillas.h"
 #include "shell/comandosventana.h"
 #include "shell/enlaces.h"
 #include "shell/servicios.h"
+#include "support/dialogs.h"
 
 #include <QHash>
 
@@ -53,6 +60,17 @@ void abrirReciente(Contexto &c)
     AbrirReciente(docs(c), c.servicios.menus->tag(c.numero));
 }
 
+template <void (Proyecto::*Command)()>
+void enProyecto(Contexto &c)
+{
+    (c.servicios.proyecto->*Command)();
+}
+
+void abrirProyectoReciente(Contexto &c)
+{
+    c.servicios.proyecto->AbrirReciente(c.servicios.menus->tag(c.numero));
+}
+
 void agregarFuncion(Contexto &c)
 {
     if (ComandosFunciones::AgregarFuncion(*c.servicios.explorador))
@@ -61,8 +79,27 @@ void agregarFuncion(Contexto &c)
 
 void ejecutarFuncion(Contexto &c)
 {
-    if (ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador))
-        noDisponible(c);
+    ComandosFunciones::EjecutarFuncion(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void erroresJavascript(Contexto &c)
+{
+    AbrirErrores(c.servicios.ventana);
+}
+
+void importarFunciones(Contexto &c)
+{
+    ImportarDesdeArchivo(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void exportarFunciones(Contexto &c)
+{
+    ExportarAArchivo(docs(c), *c.servicios.explorador, c.servicios.ventana);
+}
+
+void plantillas(Contexto &c)
+{
+    AbrirPlantillas(docs(c), c.servicios.ventana);
 }
 
 // The fixed outside pages: the Help menu's references and the Utilities menu's validators.
@@ -112,6 +149,24 @@ void mapaCaracteres(Contexto &c)
         AbrirMapa(docs(c), Modo, c.servicios.ventana);
 }
 
+void imagen(Contexto &c)
+{
+    // image browser insert mode
+    const auto elegir = [](QWidget *) {
+        FileRequest pedido;
+        pedido.title = QStringLiteral("Image");
+        pedido.filter = QStringLiteral("Images|*.bmp;*.gif;*.jpg;*.jpeg;*.png|All files|*.*");
+        pedido.mustExist = true;
+        return dialogs().openFile(pedido);
+    };
+    AbrirImagen(docs(c), elegir, c.servicios.ventana);
+}
+
+void objetos(Contexto &c)
+{
+    AbrirExploradorObjetos(docs(c), c.servicios.ventana);
+}
+
 void configurarEditor(Contexto &c)
 {
     frmConfEditor::mostrar(docs(c), c.servicios.ventana);
@@ -153,11 +208,11 @@ constexpr Comando kTabla[] = {
     {2, "mnuArchivo_Reciente(4)", "", "", "", "", abrirReciente},
     {2, "mnuArchivo_Reciente(5)", "", "", "", "", abrirReciente},
     {1, "mnuArchivo_Proyectos_Recientes", "Recent Proyects", "", "", "", nullptr},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(1)", "(Ninguno)", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(2)", "", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(3)", "", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(4)", "", "", "", "", noDisponible},
-    {2, "mnuArchivo_Proyectos_Recientes_Opc(5)", "", "", "", "", noDisponible},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(1)", "(Ninguno)", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(2)", "", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(3)", "", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(4)", "", "", "", "", abrirProyectoReciente},
+    {2, "mnuArchivo_Proyectos_Recientes_Opc(5)", "", "", "", "", abrirProyectoReciente},
     separador(),
     {1, "mnuArchivo_Salir", "&Exit", "Alt+F4", "EXIT", "Exit to windows", Salir},
 
@@ -233,11 +288,11 @@ constexpr Comando kTabla[] = {
     {1, "mnuInsertar_Script", "&Script", "", "SCRIPT", "Insert a script", fragmento},
     separador(),
     {1, "mnuHtml_InsertarHipervinculo", "Hi&perlink", "", "HIPERLINK", "Insert a hiperlink", hipervinculo},
-    {1, "mnuHtml_Imagen", "&Image", "", "IMAGE", "Insert a image", noDisponible},
+    {1, "mnuHtml_Imagen", "&Image", "", "IMAGE", "Insert a image", imagen},
     {1, "mnuHtml_InsertarComen", "C&omment", "", "COMEN", "Insert a comment", fragmento},
     separador(),
     {1, "mnuInsertar_Simbolo", "Special Simbols ...", "", "", "Insert a special symbols ", mapaCaracteres<0>},
-    {1, "mnu_Insertar_Objeto", "Object", "", "", "", noDisponible},
+    {1, "mnu_Insertar_Objeto", "Object", "", "", "", objetos},
 
     menu("mnuMacros", "&Macro"),
     {1, "mnuMacros_grabar", "&Record Macro", "", "", "Record macro", ejecutar<213>},
@@ -253,15 +308,15 @@ constexpr Comando kTabla[] = {
     {1, "mnuMacros_Opcion(10)", "Macro 10", "", "", "", ejecutar<223>},
 
     menu("mnuJavascript", "&JavaScript"),
-    {1, "mnuJS_Decisiones", "Templates", "", "", "", noDisponible},
+    {1, "mnuJS_Decisiones", "Templates", "", "", "", plantillas},
     {1, "mnuFunciones", "Functions", "", "", "", nullptr},
     {2, "mnuFunciones_Agregar", "&Add", "F2", "ADDFUN", "Add javascript function", agregarFuncion},
     {2, "mnuFunciones_Eliminar", "&Delete", "", "DELFUN", "Delete selected function", noDisponible},
     {2, "mnuFunciones_Buscar", "&Search ...", "Alt+F3", "SEAFUN", "Search javascript function", noDisponible},
     {2, "mnuFunciones_Ejecutar", "&Run", "F7", "RUNFUN", "Test javascript function", ejecutarFuncion},
     {2, "mnuFunciones_Actualizar", "R&efresh", "F5", "UPDFUN", "Refresh javascript functions", noDisponible},
-    {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", noDisponible},
-    {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", noDisponible},
+    {2, "mnuFunciones_Importar", "&Import from file", "", "IMPORTAR", "Import functions from file", importarFunciones},
+    {2, "mnuFunciones_Exportar", "E&xport to file", "", "EXPORTAR", "Export javascript function to file", exportarFunciones},
 
     menu("mnuHtml", "&Html"),
     {1, "mnuHtml_Negrita", "&Bold", "", "BOLD", "Bold text", fragmento},
@@ -328,16 +383,16 @@ constexpr Comando kTabla[] = {
     {1, "mnuHtml_simbolos_especiales_html", "Special html symbols", "", "", "", mapaCaracteres<1>},
 
     menu("mnuProyecto", "&Project"),
-    {1, "mnuArchivo_AbrirProyecto", "&Open Project", "Ctrl+Shift+T", "OPENPRO", "Open a project", noDisponible},
-    {1, "mnuProyecto_Cerrar", "&Close Project", "", "CLOSEPRO", "Close Current Project", noDisponible},
-    {1, "mnuProyecto_Guardar", "&Save Project", "Ctrl+Shift+U", "SAVEPRO", "Save project to disk", noDisponible},
+    {1, "mnuArchivo_AbrirProyecto", "&Open Project", "Ctrl+Shift+T", "OPENPRO", "Open a project", enProyecto<&Proyecto::Abrir>},
+    {1, "mnuProyecto_Cerrar", "&Close Project", "", "CLOSEPRO", "Close Current Project", enProyecto<&Proyecto::Cerrar>},
+    {1, "mnuProyecto_Guardar", "&Save Project", "Ctrl+Shift+U", "SAVEPRO", "Save project to disk", enProyecto<&Proyecto::Guardar>},
     separador(),
-    {1, "mnuProyecto_AgregarArchivo", "&Add file ...", "Ctrl+Shift+A", "NEWPRO", "Add file to project", noDisponible},
-    {1, "mnuProyecto_quitar", "&Quit File ...", "Ctrl+Shift+Q", "DELPRO", "Quit file from project", noDisponible},
+    {1, "mnuProyecto_AgregarArchivo", "&Add file ...", "Ctrl+Shift+A", "NEWPRO", "Add file to project", enProyecto<&Proyecto::AgregarArchivo>},
+    {1, "mnuProyecto_quitar", "&Quit File ...", "Ctrl+Shift+Q", "DELPRO", "Quit file from project", enProyecto<&Proyecto::QuitarArchivo>},
 
     menu("mnuUtilidades", "&Utilities"),
     {1, "mnuValidar_Html", "Validate &HTML, XHTML", "Alt+Shift+F1", "", "Validate html/xhtml content", PaginaWeb},
-    {1, "mnuValidar_JavaScript", "&JavaScript Error Browser", "Alt+Shift+F2", "", "Search the javascript error codes", noDisponible},
+    {1, "mnuValidar_JavaScript", "&JavaScript Error Browser", "Alt+Shift+F2", "", "Search the javascript error codes", erroresJavascript},
     {1, "mnuUtilidades_ValidarCSS", "Validate &CSS", "Alt+Shift+F3", "", "Validate css content", PaginaWeb},
     {1, "mnuValidar_Url", "Validate H&yperlinks", "Alt+Shift+F4", "", "Validate Hyperlinks", PaginaWeb},
     {1, "mnuValidar_XML", "Validate &XML", "Alt+Shift+F5", "", "Validate xml content", PaginaWeb},

@@ -4,6 +4,8 @@
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
 #include "editor/codeeditor.h"
+#include "files/favoritos.h"
+#include "files/proyecto.h"
 #include "jsfunctions/jsexplorer.h"
 #include "jsfunctions/userfunctionindex.h"
 #include "reference/helpexplorer.h"
@@ -31,9 +33,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -87,9 +91,6 @@ void frmMain::crearPaneles()
     m_documentos->area()->setMinimumWidth(1);
     setCentralWidget(m_splitter);
     connect(m_documentos, &Documentos::captionChanged, this, &QWidget::setWindowTitle);
-    // Projects open once their panel exists; until then the request is answered in the status bar.
-    connect(m_documentos, &Documentos::projectRequested, this,
-            [this] { setStatusText(QStringLiteral("Not available yet")); });
     connect(m_documentos, &Documentos::positionChanged, this, [this](int line, int column) {
         setStatus(2, QString::number(line));
         setStatus(4, QString::number(column));
@@ -212,6 +213,8 @@ void frmMain::crearMenus()
     m_servicios.explorador = m_explorador;
     m_servicios.estado = [this](const QString &text) { setStatusText(text); };
     m_servicios.mostrarPanel = [this](Panel panel) { mostrarPanel(panel); };
+    connect(m_documentos, &Documentos::mensajeEstado, this, &frmMain::setStatusText);
+    setAcceptDrops(true);
     m_menus = new cMenus(menuBar(), filasMenu(), icono, this);
     m_servicios.menus = m_menus;
     connect(m_menus, &cMenus::Click, this, [this](int n) { EjecutarComando(m_servicios, n); });
@@ -253,6 +256,7 @@ void frmMain::comandoDeUsuario(int, int command)
 }
 void frmMain::cargarFavoritosYRecientes()
 {
+    new Favoritos(m_panels->findChild<QWidget *>(QStringLiteral("picFavoritos")), *m_documentos, this);
     CargarRecientes(*m_menus, ProgramFolder::ArchivoIni());
     connect(m_documentos, &Documentos::recentFilesChanged, this,
             [this] { CargarRecientes(*m_menus, ProgramFolder::ArchivoIni()); });
@@ -263,7 +267,15 @@ void frmMain::cargarTopicosAyuda()
     m_exploradorAyuda->seleccionar(HelpExplorer::TreePosition);
 }
 void frmMain::cargarFiltros() {}
-void frmMain::vaciarProyecto() {}
+void frmMain::vaciarProyecto()
+{
+    // A ".jsm" opened as a file, named on the command line or handed over by another start comes here.
+    auto *proyecto = new Proyecto(*m_documentos, this);
+    m_servicios.proyecto = proyecto;
+    connect(m_documentos, &Documentos::projectRequested, proyecto, &Proyecto::AbrirProyecto);
+    connect(proyecto, &Proyecto::recentProjectsChanged, this,
+            [this] { CargarRecientes(*m_menus, ProgramFolder::ArchivoIni()); });
+}
 void frmMain::CargarBandas()
 {
     ::CargarBandas(*this, m_barras->bandas(), ProgramFolder::ArchivoIni());
@@ -387,6 +399,22 @@ void frmMain::showEvent(QShowEvent *event)
 
 bool frmMain::event(QEvent *event)
 {
+    // Files dropped anywhere the editors do not take them themselves (tabs, panels, tool bars).
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (drop->mimeData()->hasUrls()) {
+            drop->acceptProposedAction();
+            // Opening asks questions: not while the file manager waits for the drop to end.
+            QTimer::singleShot(0, this, [this, urls = drop->mimeData()->urls()] { m_documentos->AbrirSoltados(urls); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::WindowActivate && m_firstActivationPending)
         QTimer::singleShot(0, this, &frmMain::PrimeraActivacion);
     return QMainWindow::event(event);

@@ -18,7 +18,8 @@ void cargarLista(cMenus &menus, const QString &iniFile, const QString &itemKey, 
     // Items are only ever overwritten: item 1 keeps "(Ninguno)" until a first entry exists. A count past
     // the last item would only name items that are not there.
     for (int n = 1; n <= entries && n <= kRecentesMax; ++n) {
-        const QString path = IniFile::read(iniFile, section, prefix + QString::number(n));
+        // Whole: the item opens this path, and deep folders make paths longer than any settings value.
+        const QString path = IniFile::readWhole(iniFile, section, prefix + QString::number(n));
         if (path.isEmpty())
             continue;
         QString caption = path;

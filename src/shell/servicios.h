@@ -6,6 +6,7 @@
 
 class Documentos;
 class JsExplorer;
+class Proyecto;
 class QWidget;
 class cMenus;
 
@@ -19,6 +20,7 @@ struct Servicios {
     Documentos *documentos = nullptr;
     JsExplorer *explorador = nullptr;
     cMenus *menus = nullptr;
+    Proyecto *proyecto = nullptr;   // the open project and its file list
     std::function<void(const QString &)> estado;   // the status bar's first panel
     std::function<void(Panel)> mostrarPanel;
 };

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "jsfunctions/paginaprueba.h"
 #include "shell/commandline.h"
 #include "shell/cutilfncs.h"
 #include "shell/frmmain.h"
@@ -36,6 +37,7 @@ int Main(QApplication &app)
         util.ActivarApp(options.commandLine);
         return kExitOtherInstance;
     }
+    LimpiarPaginasPrueba();
 
     QApplication::setStyle(new ProgramStyle);
     frmSplash splash;

@@ -194,11 +194,11 @@ public:
         return names;
     }
 
-    QString value(qsizetype at) const
+    QString value(qsizetype at, bool whole = false) const
     {
         const QStringView text = line(at);
         QStringView v = trimBlanks(text.sliced(text.indexOf(u'=') + 1));
-        if (v.size() > IniFile::MaxValueLength) {
+        if (!whole && v.size() > IniFile::MaxValueLength) {
             v.truncate(IniFile::MaxValueLength);
             if (v.back().isHighSurrogate()) // never hand out half a character
                 v.chop(1);
@@ -527,7 +527,8 @@ IniFile::Batch::~Batch()
         checkedInBatch.clear();
 }
 
-QString IniFile::read(const QString &file, const QString &section, const QString &key)
+namespace {
+QString readValue(const QString &file, const QString &section, const QString &key, bool whole)
 {
     const QString path = cacheKey(file);
     QMutexLocker lock(&cacheMutex);
@@ -536,7 +537,18 @@ QString IniFile::read(const QString &file, const QString &section, const QString
     if (status != Load::Ok)
         return QString();
     const qsizetype line = parsed->keyLine(section, key);
-    return line < 0 ? QString() : parsed->value(line);
+    return line < 0 ? QString() : parsed->value(line, whole);
+}
+} // namespace
+
+QString IniFile::read(const QString &file, const QString &section, const QString &key)
+{
+    return readValue(file, section, key, false);
+}
+
+QString IniFile::readWhole(const QString &file, const QString &section, const QString &key)
+{
+    return readValue(file, section, key, true);
 }
 
 bool IniFile::write(const QString &file, const QString &section, const QString &key, const QString &value)

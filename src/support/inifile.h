@@ -16,6 +16,9 @@ class IniFile {
 public:
     // "" when the file, the section or the key is missing.
     static QString read(const QString &file, const QString &section, const QString &key);
+    // As read, without the cut: for values that are paths, which deep folders make longer than any
+    // settings value.
+    static QString readWhole(const QString &file, const QString &section, const QString &key);
 
     // Writes go through QSaveFile in UTF-8, keeping the file's BOM and line-break style. False when the
     // file cannot be read or written, or a name could not be read back (empty, or holding "=", "]" or a

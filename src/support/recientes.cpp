@@ -9,7 +9,8 @@ void AgregarReciente(const QString &iniFile, const QString &path, const QString 
 {
     QStringList list{path};
     for (int n = 1; n <= maxEntries; ++n) {
-        const QString stored = IniFile::read(iniFile, section, prefix + QString::number(n));
+        // Whole: a path cut to a settings value's length would name another file once written back.
+        const QString stored = IniFile::readWhole(iniFile, section, prefix + QString::number(n));
         if (!stored.isEmpty() && stored != path)
             list << stored;
     }

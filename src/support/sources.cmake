@@ -4,6 +4,8 @@ list(APPEND VELORA_CORE_SOURCES
     support/messagelog.cpp
     support/programfolder.cpp
     support/recientes.cpp
+    support/registromemoria.cpp
+    support/registrowine.cpp
     support/shellopen.cpp
     support/dialogs.cpp
     support/textcodec.cpp

@@ -6,6 +6,7 @@
 #include "support/cmenus.h"
 #include "support/inifile.h"
 
+#include "html/modaldialog.h"
 #include "mainwindowfixture.h"
 
 #include <QAction>
@@ -310,11 +311,8 @@ void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
 {
     QTest::addColumn<QString>("key");
     QTest::newRow("FTP") << "mnuArchivo_FTP";
-    QTest::newRow("templates") << "mnuJS_Decisiones";
-    QTest::newRow("object insertion") << "mnu_Insertar_Objeto";
-    QTest::newRow("project") << "mnuProyecto_Guardar";
+    QTest::newRow("print preview") << "mnuArchivo_Previsualizar";
     QTest::newRow("shell") << "mnuShell_Run";
-    QTest::newRow("recent project") << "mnuArchivo_Proyectos_Recientes_Opc(1)";
 }
 
 void tst_Comandos::unbuiltCommandsSayNotAvailable()
@@ -365,10 +363,11 @@ void tst_Comandos::runFunctionWantsTextAndFunctions()
     QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
 
     editor().SetText(QStringLiteral("function f(a) {\n}\n"));
+    OnModal exit([](QDialog &d) { d.reject(); });
     click("mnuFunciones_Ejecutar");
+    QCOMPARE(exit.opened(), QStringLiteral("frmEjecutar"));
     QVERIFY(m_f->answers.asked.isEmpty());
     QCOMPARE(readAll(path), QByteArray("function f(a) {\n}\n"));
-    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
 }
 
 void tst_Comandos::windowsOfOtherParts_data()
@@ -379,6 +378,9 @@ void tst_Comandos::windowsOfOtherParts_data()
     QTest::newRow("tip of the day") << "mnuAyuda_tip" << "frmTip";
     QTest::newRow("bug report") << "mnuAyuda_Reportar_Error" << "frmBugReport";
     QTest::newRow("editor options") << "mnuOpciones_ConfEditor" << "frmConfEditor";
+    QTest::newRow("error browser") << "mnuValidar_JavaScript" << "frmErrores";
+    QTest::newRow("export functions") << "mnuFunciones_Exportar" << "frmExpImp";
+    QTest::newRow("templates") << "mnuJS_Decisiones" << "frmPlantillas";
 }
 
 void tst_Comandos::windowsOfOtherParts()

@@ -339,17 +339,22 @@ void tst_frmMain::anotherStartRestoresOnlyAMinimisedWindow()
 
 void tst_frmMain::projectOnTheCommandLineIsAnswered()
 {
+    const QString page = m_work->filePath(QStringLiteral("page.js"));
+    QFile js(page);
+    QVERIFY(js.open(QIODevice::WriteOnly));
+    js.close();
     const QString path = m_work->filePath(QStringLiteral("site.JSM"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[proyecto]\r\nnum=1\r\nfile1=" + QFile::encodeName(page) + "\r\n");
     f.close();
     frmMain w(nullptr, {});
     QSignalSpy requested(&w.documentos(), &Documentos::projectRequested);
     w.DesdeLineaComando(path);
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.first().first().toString(), path);
-    QVERIFY(w.documentos().registro(2).isFree());
-    QCOMPARE(w.statusText(1), QStringLiteral("Not available yet"));
+    QCOMPARE(w.documentos().registro(2).path, page);
+    QCOMPARE(m_answers->texts(), QStringList());
 }
 
 void tst_frmMain::firstActivationShowsAboutThenOpensTheCommandLine()

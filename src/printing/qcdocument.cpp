@@ -1,0 +1,291 @@
+#include "printing/qcdocument.h"
+
+#include "printing/markup.h"
+#include "printing/printdevice.h"
+#include "printing/printstate.h"
+
+#include <cmath>
+
+namespace {
+
+QString headerKey(int kind) { return QString::number(kind) + QStringLiteral("Head"); }
+QString footerKey(int kind) { return QString::number(kind) + QStringLiteral("Foot"); }
+
+bool validKind(int kind) { return kind >= 0 && kind <= 4; }
+
+} // namespace
+
+qcDocument::qcDocument(PrintState *state)
+    : m_state(state), m_items(state), m_absolute(state), m_headerFooter(state)
+{
+    Reset();
+}
+
+void qcDocument::Reset()
+{
+    m_state->scaleMode = 1;
+    m_state->marginTop = m_state->marginBottom = m_state->marginLeft = m_state->marginRight = 567;
+    m_state->refreshPage();
+    m_pageSize = m_state->device ? m_state->device->paperSize() : 9;
+    m_pages = 1;
+    m_appName.clear();
+    m_items.Clear();
+    m_absolute.Clear();
+    m_headerFooter.Clear();
+    checkpoints.clear();
+    m_pageHeader = m_pageFooter = nullptr;
+    m_headerShown.fill(false);
+    m_footerShown.fill(false);
+    for (int kind = 0; kind <= 4; ++kind) {
+        for (const QString &key : {headerKey(kind), footerKey(kind)}) {
+            auto block = std::make_shared<qcFormatBlock>(m_state, true);
+            block->setFontName(QStringLiteral("Arial"));
+            block->setFontSize(10);
+            block->key = key;
+            m_headerFooter.Add(block, key);
+        }
+    }
+    m_state->layoutChanged = false;
+    m_state->forceMeasure = false;
+}
+
+int qcDocument::ScaleMode() const { return m_state->scaleMode; }
+void qcDocument::setScaleMode(int mode) { m_state->scaleMode = mode; }
+
+double qcDocument::MarginTop() const { return m_state->fromTwips(m_state->marginTop); }
+double qcDocument::MarginBottom() const { return m_state->fromTwips(m_state->marginBottom); }
+double qcDocument::MarginLeft() const { return m_state->fromTwips(m_state->marginLeft); }
+double qcDocument::MarginRight() const { return m_state->fromTwips(m_state->marginRight); }
+
+void qcDocument::setMarginTop(double v)
+{
+    m_state->marginTop = m_state->toTwips(v);
+    m_state->layoutChanged = true;
+}
+
+void qcDocument::setMarginBottom(double v)
+{
+    m_state->marginBottom = m_state->toTwips(v);
+    m_state->layoutChanged = true;
+}
+
+void qcDocument::setMarginLeft(double v)
+{
+    m_state->marginLeft = m_state->toTwips(v);
+    m_state->layoutChanged = true;
+}
+
+void qcDocument::setMarginRight(double v)
+{
+    m_state->marginRight = m_state->toTwips(v);
+    m_state->layoutChanged = true;
+}
+
+void qcDocument::setPageSize(int code)
+{
+    if (code == m_pageSize)
+        return;
+    m_pageSize = code;
+    if (m_state->device)
+        m_state->device->setPaperSize(code);
+    m_state->refreshPage();
+    m_state->layoutChanged = true;
+    m_state->forceMeasure = true;
+}
+
+double qcDocument::AvailableWidth()
+{
+    m_state->refreshPage();
+    return m_state->fromTwips(m_state->availableWidth());
+}
+
+double qcDocument::AvailableHeight()
+{
+    m_state->refreshPage();
+    return m_state->fromTwips(m_state->availableHeight());
+}
+
+int qcDocument::Pages()
+{
+    if ((m_state->layoutChanged || m_state->forceMeasure) && paginate)
+        paginate();
+    return m_pages;
+}
+
+qcFormatBlock *qcDocument::AddFormatBlock(const QString &Text, const QString &FontName, double FontSize,
+                                          bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor,
+                                          int Align, double IndentLeft, double IndentRight, double Width,
+                                          bool bVAlignNextItem, bool bAbsolute, bool KeepWithNext,
+                                          const QString &sKey, const QVariant &BeforeObject,
+                                          const QVariant &AfterObject, bool CalculateSize)
+{
+    auto block = std::make_shared<qcFormatBlock>(m_state);
+    block->setText(Text);
+    block->setFontName(FontName);
+    block->setFontSize(FontSize);
+    block->setFontBold(FontBold);
+    block->setFontItalic(FontItalic);
+    block->setFontUnderline(FontUnderline);
+    block->setFontColor(FontColor);
+    block->setAlignment(Align);
+    block->setIndentLeft(IndentLeft);
+    block->setIndentRight(IndentRight);
+    if (Width > 0)
+        block->setWidth(Width);
+    block->VAlignNextItem = bAbsolute ? false : bVAlignNextItem;
+    block->Absolute = bAbsolute;
+    block->KeepWithNext = KeepWithNext;
+    block->key = sKey;
+    if (CalculateSize)
+        block->GetSize();
+    (bAbsolute ? m_absolute : m_items).Add(block, sKey, BeforeObject, AfterObject);
+    m_state->layoutChanged = true;
+    return block.get();
+}
+
+void qcDocument::setContent(qcFormatBlock *block, const QString &Text, const QString &FontName, double FontSize,
+                            bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
+                            double IndentLeft, double IndentRight, double Width)
+{
+    block->setText(Text);
+    block->setFontName(FontName);
+    block->setFontSize(FontSize);
+    block->setFontBold(FontBold);
+    block->setFontItalic(FontItalic);
+    block->setFontUnderline(FontUnderline);
+    block->setFontColor(FontColor);
+    block->setAlignment(Align);
+    block->setIndentLeft(IndentLeft);
+    block->setIndentRight(IndentRight);
+    if (Width > 0)
+        block->setWidth(Width);
+    m_state->layoutChanged = true;
+}
+
+void qcDocument::SetHeaderContent(int PageType, const QString &Text, const QString &FontName, double FontSize,
+                                  bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
+                                  double IndentLeft, double IndentRight, double Width)
+{
+    if (qcFormatBlock *block = Header(PageType))
+        setContent(block, Text, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
+                   IndentLeft, IndentRight, Width);
+}
+
+void qcDocument::SetFooterContent(int PageType, const QString &Text, const QString &FontName, double FontSize,
+                                  bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
+                                  double IndentLeft, double IndentRight, double Width)
+{
+    if (qcFormatBlock *block = Footer(PageType))
+        setContent(block, Text, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
+                   IndentLeft, IndentRight, Width);
+}
+
+qcFormatBlock *qcDocument::Header(int PageType) const
+{
+    return validKind(PageType) ? m_headerFooter.Item(headerKey(PageType)).get() : nullptr;
+}
+
+qcFormatBlock *qcDocument::Footer(int PageType) const
+{
+    return validKind(PageType) ? m_headerFooter.Item(footerKey(PageType)).get() : nullptr;
+}
+
+bool qcDocument::headerShown(int PageType) const { return validKind(PageType) && m_headerShown[PageType]; }
+bool qcDocument::footerShown(int PageType) const { return validKind(PageType) && m_footerShown[PageType]; }
+
+void qcDocument::SetHeader(int PageType, bool shown)
+{
+    if (!validKind(PageType))
+        return;
+    m_headerShown[PageType] = shown;
+    if (shown) {
+        qcFormatBlock *block = Header(PageType);
+        block->setDisplayText(replacePlaceholders(block->Text(), {1, m_pages, m_appName}));
+        block->GetSize();
+    }
+    m_state->layoutChanged = true;
+}
+
+void qcDocument::SetFooter(int PageType, bool shown)
+{
+    if (!validKind(PageType))
+        return;
+    m_footerShown[PageType] = shown;
+    if (shown) {
+        qcFormatBlock *block = Footer(PageType);
+        block->setDisplayText(replacePlaceholders(block->Text(), {1, m_pages, m_appName}));
+        block->GetSize();
+    }
+    m_state->layoutChanged = true;
+}
+
+void qcDocument::copyLook(const qcFormatBlock &from, qcFormatBlock &to)
+{
+    to.setText(from.Text());
+    to.setFontUnderline(from.FontUnderline());
+    to.setFontItalic(from.FontItalic());
+    to.setFontBold(from.FontBold());
+    to.setFontColor(from.FontColor());
+    to.setFontSize(from.FontSize());
+    to.setFontName(from.FontName());
+    to.setIndentRight(from.IndentRight());
+    to.setIndentLeft(from.IndentLeft());
+    to.setAlignment(from.Alignment());
+    to.BorderColor = from.BorderColor;
+    to.BorderShading = from.BorderShading;
+    to.BorderLine = from.BorderLine;
+    to.ShowBorder = from.ShowBorder;
+}
+
+void qcDocument::HeaderCopy(int FromItem, int ToItem)
+{
+    if (validKind(FromItem) && validKind(ToItem))
+        copyLook(*Header(FromItem), *Header(ToItem));
+}
+
+void qcDocument::FooterCopy(int FromItem, int ToItem)
+{
+    if (validKind(FromItem) && validKind(ToItem))
+        copyLook(*Footer(FromItem), *Footer(ToItem));
+}
+
+int qcDocument::kind(const std::array<bool, 5> &shown, int page, bool lastPageHandling) const
+{
+    if (page == 1 && shown[1])
+        return 1;
+    if (lastPageHandling && shown[2] && page == m_pages)
+        return 2;
+    if (page % 2 == 1 && shown[3])
+        return 3;
+    if (page % 2 == 0 && shown[4])
+        return 4;
+    return shown[0] ? 0 : -1;
+}
+
+int qcDocument::headerKind(int page, bool lastPageHandling) const
+{
+    return kind(m_headerShown, page, lastPageHandling);
+}
+
+int qcDocument::footerKind(int page, bool lastPageHandling) const
+{
+    return kind(m_footerShown, page, lastPageHandling);
+}
+
+void qcDocument::preparePage(int page, bool lastPageHandling)
+{
+    const PlaceholderValues values{page, m_pages, m_appName};
+    auto prepare = [&](int kind, qcFormatBlock *(qcDocument::*block)(int) const) -> qcFormatBlock * {
+        if (kind < 0)
+            return nullptr;
+        qcFormatBlock *b = (this->*block)(kind);
+        b->setDisplayText(replacePlaceholders(b->Text(), values));
+        b->GetSize();
+        return b;
+    };
+    m_pageHeader = prepare(headerKind(page, lastPageHandling), &qcDocument::Header);
+    m_pageFooter = prepare(footerKind(page, lastPageHandling), &qcDocument::Footer);
+    m_state->headerHeight = m_pageHeader ? m_pageHeader->HeightTwip : 0;
+    m_state->footerHeight = m_pageFooter ? m_pageFooter->HeightTwip : 0;
+    m_state->bodyHeight = std::round(m_state->availableHeight() - m_state->headerHeight - m_state->footerHeight);
+}

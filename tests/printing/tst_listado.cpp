@@ -1,0 +1,90 @@
+#include "pdftools.h"
+
+#include "printing/listado.h"
+#include "printing/qcprinter.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Listado : public QObject {
+    Q_OBJECT
+private slots:
+    void titleLine_data();
+    void titleLine();
+    void printableLine();
+    void printedListing_data();
+    void printedListing();
+};
+
+void tst_Listado::titleLine_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("padded to the width") << "a.js" << "1/2/26" << 20 << "a.js          1/2/26";
+    QTest::newRow("never saved") << "" << "d" << 14 << "Sin Titulo   d";
+    QTest::newRow("exactly full") << "abc.js" << "date" << 11 << "abc.js date";
+    QTest::newRow("too long: shortened from the left")
+        << "/home/user/projects/app/main.js" << "date" << 20 << ".../app/main.js date";
+    QTest::newRow("file name alone is too long")
+        << "/x/a-very-long-file-name.js" << "date" << 12 << "a-very-long-file-name.js date";
+}
+
+void tst_Listado::titleLine()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, date);
+    QFETCH(int, width);
+    QFETCH(QString, line);
+    QCOMPARE(Listado::titleLine(title, date, width), line);
+}
+
+void tst_Listado::printableLine()
+{
+    QCOMPARE(Listado::printableLine(QString::fromUtf8("a\tb\nc\vd") + QChar(0) + QStringLiteral("e\r")),
+             QStringLiteral("a b c d e\r"));
+}
+
+void tst_Listado::printedListing_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("width");
+    QTest::newRow("portrait") << int(PrintDevice::Portrait) << 86;
+    QTest::newRow("landscape") << int(PrintDevice::Landscape) << 126;
+}
+
+void tst_Listado::printedListing()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    qputenv("VELORA_PDF_FILE", pdf.toLocal8Bit());
+    auto printer = std::make_unique<PdfFilePrinter>();
+    printer->setOrientation(orientation);
+    qcPrinter engine(std::move(printer));
+    const QStringList source{QStringLiteral("if (a<b && c>d) {"), QStringLiteral("\treturn <b>x</b>;"),
+                             QStringLiteral("}")};
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+    Listado::build(engine, QString(), when, int(source.size()), [&](int i) { return source[i]; });
+    QCOMPARE(engine.PrintDoc(0, 0, 1, true), qcPrinter::PrintResult::Printed);
+    qunsetenv("VELORA_PDF_FILE");
+    const QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
+    const QString date = Listado::dateText(when);
+    // Header, rule and text fill the page's width in Courier New; the date ends the line.
+    QCOMPARE(lines[0].trimmed(), Listado::titleLine(QString(), date, width));
+    QCOMPARE(lines[1].trimmed(), QString(width, QLatin1Char('-')));
+    QCOMPARE(lines[2], QStringLiteral("if (a<b && c>d) {"));
+    QCOMPARE(lines[3].trimmed(), QStringLiteral("return x;"));
+    // The tab took the room of one blank: 10 point Courier New is 6 points a character.
+    for (const PdfWord &w : pdfWords(pdf)) {
+        if (w.text == QLatin1String("return"))
+            QVERIFY2(qAbs(w.left - 28.35 - 6) < 0.5, qPrintable(QString::number(w.left)));
+    }
+    QVERIFY(pdfText(pdf).contains(QLatin1String("Page 1 of 1")));
+    QVERIFY(pdfFonts(pdf).contains(QLatin1String("Bold")));
+}
+
+QTEST_MAIN(tst_Listado)
+#include "tst_listado.moc"
