@@ -1,7 +1,7 @@
 // Print blocks carry inline tags from whatever text is printed. Whatever the text: every tag read ends
 // after its "<" and within the text; measuring breaks it into lines that each take at least one character,
 // in order; the block is as tall as its lines; and a document of such blocks paginates into at least one
-// page, as many when the layout is found again.
+// page, each opening further on than the one before, as many when the layout is found again.
 #include "fuzzcomun.h"
 
 #include "printing/markup.h"
@@ -69,6 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const int pages = doc.Pages();
     FUZZ_CHECK(pages >= 1, QStringLiteral("%1 pages").arg(pages));
+    // Every page after the first opens further on than the page before it: no page is empty, none repeats.
+    FUZZ_CHECK(int(doc.checkpoints.size()) == pages,
+               QStringLiteral("%1 pages, %2 page starts").arg(pages).arg(doc.checkpoints.size()));
+    for (size_t i = 0; i < doc.checkpoints.size(); ++i) {
+        const Checkpoint &cp = doc.checkpoints[i];
+        FUZZ_CHECK(cp.firstItem >= 1 && cp.firstItem <= added.size() + 1,
+                   QStringLiteral("page %1 opens with item %2 of %3").arg(i + 1).arg(cp.firstItem).arg(added.size()));
+        if (i > 0) {
+            const Checkpoint &before = doc.checkpoints[i - 1];
+            FUZZ_CHECK(std::pair(cp.firstItem, cp.resumeLine) > std::pair(before.firstItem, before.resumeLine),
+                       QStringLiteral("page %1 opens at item %2 line %3, page %4 at item %5 line %6")
+                           .arg(i + 1).arg(cp.firstItem).arg(cp.resumeLine).arg(i).arg(before.firstItem).arg(before.resumeLine));
+        }
+    }
     doc.setMarginTop(doc.MarginTop());
     FUZZ_CHECK(doc.Pages() == pages, QStringLiteral("paginating twice gives %1 and %2 pages").arg(pages).arg(doc.Pages()));
     return 0;
