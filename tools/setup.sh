@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velora needs (when missing), then configures and builds into build/.
 # Shared by run.sh and test.sh so both commands use the same tree: without options only the program and
-# its data are built (what run.sh needs), with --with-tests also every test and benchmark.
+# its data are built (what run.sh needs), with --with-tests also every test and benchmark; --fuzz-tools
+# only installs what the fuzzing and sanitizer scripts need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,8 +15,12 @@ qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core libxcb1-dev"
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
 libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev chromium curl"
 
+# clang and its sanitizer runtimes: only tools/fuzz.sh and tools/sanitize.sh build with them.
+FUZZ_PACKAGES="clang libclang-rt-14-dev"
+
 wanted="$BUILD_PACKAGES"
 [ "${1:-}" = "--with-tests" ] && wanted="$wanted $TEST_PACKAGES"
+[ "${1:-}" = "--fuzz-tools" ] && wanted="$wanted $FUZZ_PACKAGES"
 # Only whoever regenerates the shipped language data (tools/make_language_data.js) needs Node.js and npm;
 # a Node.js that is already there, from any source, is left alone.
 if [ "${1:-}" = "--with-data-tools" ]; then
@@ -34,6 +39,8 @@ if [ -n "$missing" ]; then
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 fi
+
+[ "${1:-}" = "--fuzz-tools" ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${VELORA_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 if [ "${1:-}" = "--with-tests" ]; then

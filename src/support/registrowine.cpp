@@ -178,8 +178,15 @@ RegistroMemoria RegistroWine::leer(const QString &archivoReg, const QString &ram
             claves.agregar(*actual);
             continue;
         }
-        if (!actual || !bytes.startsWith("@="))
+        if (!actual || !bytes.startsWith("@=")) {
+            // Any value's data may run over lines ending in "\\", kept or not: those lines are data, never
+            // key names, whichever branch is read.
+            if (bytes.startsWith('@') || bytes.startsWith('"')) {
+                while (bytes.endsWith('\\') && siguienteLinea(archivo, bytes, cortada) && !cortada)
+                    bytes = bytes.trimmed();
+            }
             continue;
+        }
         QString datos = QString::fromUtf8(bytes.mid(2));
         // Hex data runs over lines that end in "\".
         while (datos.endsWith(QLatin1Char('\\')) && datos.size() < kLineaMaxima) {

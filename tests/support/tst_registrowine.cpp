@@ -127,6 +127,13 @@ void tst_RegistroWine::damagedFiles_data()
                                                 << QStringList{"{A}"} << "y";
     QTest::newRow("values after a 3 MB key line belong to no key")
         << clave + "@=\"x\"\n[" + QByteArray(3 << 20, 'a') + "]\n@=\"y\"\n" << QStringList{"{A}"} << "x";
+    QTest::newRow("data of a value outside the branch is no key")
+        << "[Software\\\\Classes\\\\Other] 1\n@=hex(2):41,00,\\\n[Software\\\\Classes\\\\TypeLib\\\\{B}] 1\n" + clave
+               + "@=\"x\"\n"
+        << QStringList{"{A}"} << "x";
+    QTest::newRow("data of a named value is no key")
+        << clave + "@=\"x\"\n\"Other\"=hex:41,\\\n  42,\\\n[Software\\\\Classes\\\\TypeLib\\\\{B}] 1\n"
+        << QStringList{"{A}"} << "x";
     QTest::newRow("CR LF line breaks") << QByteArray("[Software\\\\Classes\\\\TypeLib\\\\{A}\\\\1.0] 1\r\n@=\"z\"\r\n")
                                        << QStringList{"{A}"} << "z";
 }

@@ -1,0 +1,4 @@
+#TITLE Test
+#T café
+naïve €
+#T (end)

@@ -1,0 +1,4 @@
+function café(x)
+{
+	«quoted»
+}

@@ -1,0 +1,3 @@
+function a(x) {}
+function b(y) {}function c(z) {}
+	function	d (w)

@@ -1,0 +1,4 @@
+function plain(a)
+function Año(mes)
+function façade()
+function Ça(x)

@@ -1,0 +1,2 @@
+// € euro, été, “quotes”
+var unassigned = "";

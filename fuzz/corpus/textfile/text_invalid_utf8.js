@@ -1,0 +1,2 @@
+// valid start Ã©
+// then a lone ÿ and Ã( broken

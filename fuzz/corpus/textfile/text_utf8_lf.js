@@ -1,0 +1,5 @@
+// café ☕ 😀
+var s = "naïve";
+function f() {
+  return s;
+}
