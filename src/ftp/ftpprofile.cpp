@@ -101,6 +101,15 @@ SaveOutcome save(const FtpProfile &profile, bool savePassword, PasswordStore &st
     return outcome;
 }
 
+bool rememberFingerprint(const QString &site, const QString &fingerprint)
+{
+    if (!isValidSiteName(site) || !QFileInfo::exists(fileName(site)))
+        return false;
+    return IniFile::writeValues(fileName(site), kSection,
+                                {{QStringLiteral("tls"), QStringLiteral("1")},
+                                 {QStringLiteral("fingerprint"), fingerprint}});
+}
+
 bool remove(const QString &name, PasswordStore &store)
 {
     if (!isValidSiteName(name))

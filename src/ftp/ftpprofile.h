@@ -44,6 +44,9 @@ struct SaveOutcome {
 // and a password, the password is kept in store; otherwise any kept one is forgotten.
 SaveOutcome save(const FtpProfile &profile, bool savePassword, PasswordStore &store);
 
+// Notes the server key the user accepted in the site's profile, when the site has one; false otherwise.
+bool rememberFingerprint(const QString &site, const QString &fingerprint);
+
 // Removes the file and any password kept for its site.
 bool remove(const QString &fileName, PasswordStore &store);
 

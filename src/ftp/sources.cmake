@@ -11,3 +11,6 @@ list(APPEND VELORA_CORE_SOURCES
     ftp/ftpworker.cpp
     ftp/passwordstore.cpp
 )
+list(APPEND VELORA_UI_SOURCES
+    ftp/frmconnect.cpp
+)
