@@ -2,6 +2,9 @@
 #include "html/documentofixture.h"
 #include "html/frmhtmlimagen.h"
 #include "html/modaldialog.h"
+#include "images/carpetaimagenes.h"
+#include "images/frmthumbs.h"
+#include "images/listadominiaturas.h"
 #include "shell/barras.h"
 #include "shell/mainwindowfixture.h"
 #include "support/cmenus.h"
@@ -12,6 +15,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -231,7 +235,24 @@ void tst_FrmHtmlImagen::menuYBoton()
     QVERIFY(f.main->documentos().AgregarDocumento(QStringLiteral("Sin Titulo"), true));
     CodeEditor *e = f.main->documentos().editorActivo();
     setMarked(*e, QStringLiteral("a|b"));
-    f.answers.answerFile(foto());
+    // "..." opens the image browser in its insert mode; a double click there picks the picture.
+    const QString jpg = m_dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(QImage(foto()).save(jpg, "JPG"));
+    CarpetaImagenes::GrabarUltimaCarpeta(m_dir.path());
+    QString explorador;
+    QTimer elegirFoto;
+    connect(&elegirFoto, &QTimer::timeout, this, [&] {
+        auto *w = qobject_cast<frmThumbs *>(QApplication::activeModalWidget());
+        if (!w || w->listado().listando() || w->windowTitle() == QStringLiteral("Image Browser"))
+            return;
+        explorador = w->windowTitle();
+        auto *v = w->findChild<QListView *>(QStringLiteral("picThumbs"));
+        const QModelIndexList fila = v->model()->match(v->model()->index(0, 0), Qt::UserRole,
+                                                       QStringLiteral("photo.jpg"), 1, Qt::MatchExactly);
+        if (!fila.isEmpty())
+            QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(fila.first()).center());
+    });
+    elegirFoto.start(20);
     QString titulo;
     OnModal elegir([&](QDialog &d) {
         titulo = d.windowTitle();
@@ -244,9 +265,9 @@ void tst_FrmHtmlImagen::menuYBoton()
         f.main->barras().boton(orden)->trigger();
     QCOMPARE(elegir.opened(), QStringLiteral("frmhtmlImagen"));
     QCOMPARE(titulo, QStringLiteral("Image Wizard"));
-    QCOMPARE(f.answers.asked.size(), 1);
-    QCOMPARE(f.answers.asked.first().kind, QStringLiteral("open"));
-    QCOMPARE(marked(*e), "a<img src=\"" + foto() + "\" border=\"0\" width=\"620\" height=\"310\" alt=\"\">|b");
+    QVERIFY2(explorador.startsWith(QStringLiteral("Image Browser : Images: ")), qPrintable(explorador));
+    QCOMPARE(f.answers.asked.size(), 0);
+    QCOMPARE(marked(*e), "a<img src=\"" + jpg + "\" border=\"0\" width=\"620\" height=\"310\" alt=\"\">|b");
     QVERIFY(!f.main->statusText(1).contains(QStringLiteral("Not available yet")));
 }
 

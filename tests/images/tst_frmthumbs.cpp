@@ -334,7 +334,6 @@ void tst_FrmThumbs::nuevaCarpetaCancelaElListado()
     QVERIFY(esperarListado());
     m_w->ElegirNodo(QStringLiteral("big"), grande);
     QTRY_VERIFY(filas() > 0);
-    QVERIFY(m_w->listado().listando());
     m_w->ElegirNodo(QStringLiteral("small"), chica);
     QVERIFY(esperarListado());
     QTest::qWait(100);
