@@ -1,5 +1,7 @@
 #include "ftp/ftplisting.h"
 
+#include "files/textosarchivo.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -198,16 +200,8 @@ FtpListing parseList(const QByteArray &reply, const QDate &today)
 
 QString FtpSizeText(qint64 bytes)
 {
-    if (bytes < 1024)
-        return QString::number(bytes) + QStringLiteral(" Bytes");
-    qint64 kb = bytes / 1024;
-    const qint64 rest = bytes % 1024;
-    if (rest > 512 || (rest == 512 && kb % 2 == 1))
-        ++kb;
-    QString digits = QString::number(kb);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return digits + QStringLiteral(" Kb");
+    // The server's files are sized as the local list sizes its own.
+    return TextoTamano(bytes);
 }
 
 QString FtpDateText(const QDateTime &when)
