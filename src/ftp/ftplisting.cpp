@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace FtpNames {
 
 bool isSafeName(const QString &name)
@@ -119,7 +121,8 @@ FtpListing parseMlsd(const QByteArray &reply)
             if (key == "type") {
                 type = value.toLower();
             } else if (key == "size") {
-                entry.size = value.toLongLong();
+                // A negative size would be shown and summed as such: a server that sends one gets 0.
+                entry.size = std::max<qint64>(0, value.toLongLong());
             } else if (key == "modify") {
                 entry.modified = mlsdTime(value);
             }

@@ -48,6 +48,9 @@ void tst_FtpListing::mlsd_data()
     QTest::newRow("sizes beyond 4 GiB")
         << QByteArray("type=file;size=5000000000;modify=20200101000000; big.iso\r\n")
         << QStringList{"big.iso|-|5000000000|2020-01-01 00:00"} << QStringList{};
+    QTest::newRow("a negative size counts as none")
+        << QByteArray("type=file;size=-5;modify=20200101000000; neg\r\n")
+        << QStringList{"neg|-|0|2020-01-01 00:00"} << QStringList{};
     QTest::newRow("names that are no single component")
         << QByteArray("type=dir;modify=20200101000000; ..\r\ntype=file;size=1;modify=20200101000000; a\\b\r\n"
                       "type=file;size=1;modify=20200101000000; x/y\r\ntype=file;size=1;modify=20200101000000; \r\n"
