@@ -75,12 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(again.siteName == loaded.siteName && again.server == loaded.server && again.user == loaded.user
                    && again.port == loaded.port && again.tls == loaded.tls
                    && (!loaded.tls || again.acceptedFingerprint == loaded.acceptedFingerprint),
-               QStringLiteral("saved and loaded differ for site \"%1\": server \"%2\"/\"%3\" user \"%4\"/\"%5\" "
+               QStringLiteral("saved and loaded differ for site \"%1\"/\"%10\": server \"%2\"/\"%3\" user \"%4\"/\"%5\" "
                               "port \"%6\"/\"%7\" tls %8/%9")
                    .arg(loaded.siteName, loaded.server, again.server, loaded.user, again.user, loaded.port,
                         again.port)
                    .arg(loaded.tls)
-                   .arg(again.tls));
+                   .arg(again.tls)
+                   .arg(again.siteName));
     if (info.fileName() != input)
         QFile::remove(saved);
     return 0;

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         section = first.section(u'\n', 0, 0);
         key = first.section(u'\n', 1);
     }
-    if (!writable(section) || !writable(key))
+    // A line that starts with "[" reads as a key only where it can't be a section; it can't be written as one.
+    if (!writable(section) || !writable(key) || key.trimmed().startsWith(u'['))
         return 0;
     const QString value = QStringLiteral("value %1").arg(size);
     FUZZ_CHECK(IniFile::write(path, section, key, value), QStringLiteral("writing [%1] %2 failed").arg(section, key));

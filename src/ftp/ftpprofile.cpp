@@ -15,7 +15,9 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 QString readKey(const QString &path, const char *key, int longest)
 {
-    return IniFile::read(path, kSection, QString::fromLatin1(key)).left(longest);
+    // Values never end in blanks; cutting a long one must not bring them back, or the site name would not
+    // name the same file once saved.
+    return IniFile::read(path, kSection, QString::fromLatin1(key)).left(longest).trimmed();
 }
 
 } // namespace

@@ -177,9 +177,17 @@ void tst_FtpProfile::listLoadAndRemove()
     QCOMPARE(cut.siteName.size(), 49);
     QCOMPARE(cut.server.size(), 74);
     QCOMPARE(cut.user, QString());
+    // A cut that lands among blanks leaves none at the end: the name must name the same file once saved.
+    m_folder->write(QStringLiteral("blanks.ftp"), "[PROFIL]\r\nsname=" + QByteArray(45, 's') + QByteArray(10, ' ')
+                                                      + "tail\r\n");
+    const FtpProfile blanks = FtpProfiles::load(QStringLiteral("blanks.ftp"), store);
+    QCOMPARE(blanks.siteName, QString(45, u's'));
+    QVERIFY(FtpProfiles::save(blanks, false, store).written);
+    QCOMPARE(FtpProfiles::load(QFileInfo(FtpProfiles::fileName(blanks.siteName)).fileName(), store).siteName,
+             blanks.siteName);
 
     QVERIFY(FtpProfiles::remove(QStringLiteral("b site.ftp"), store));
-    QCOMPARE(FtpProfiles::list(), (QStringList{"a site.ftp", "long.ftp"}));
+    QCOMPARE(FtpProfiles::list(), (QStringList{"a site.ftp", "blanks.ftp", "long.ftp", QString(45, u's') + ".ftp"}));
     QVERIFY(!store.kept.contains(QStringLiteral("b site")));
     QVERIFY(!FtpProfiles::remove(QStringLiteral("../a site.ftp"), store));
 }
