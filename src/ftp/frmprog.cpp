@@ -38,8 +38,8 @@ void fijarValor(QProgressBar *bar, qint64 valor)
 
 } // namespace
 
-frmProg::frmProg(const PedidoTransferencia &pedido, FtpTransferRun::Direction direction)
-    : QDialog(pedido.ventana), m_pedido(pedido), m_direction(direction)
+frmProg::frmProg(Enlaces enlaces, FtpTransferRun::Direction direction, QWidget *parent)
+    : QDialog(parent), m_enlaces(std::move(enlaces)), m_direction(direction)
 {
     setObjectName(QStringLiteral("frmProg"));
     setWindowTitle(QStringLiteral("Transfering "));
@@ -113,7 +113,7 @@ frmProg::frmProg(const PedidoTransferencia &pedido, FtpTransferRun::Direction di
 frmProg::~frmProg()
 {
     if (m_enMarcha) {
-        m_pedido.worker->cancel();
+        m_enlaces.worker->cancel();
         m_watcher.waitForFinished();
     }
 }
@@ -147,7 +147,7 @@ qint64 frmProg::maximo(qint64 bytes) const
 
 void frmProg::empezar()
 {
-    if (m_enMarcha || !m_pedido.worker)
+    if (m_enMarcha || !m_enlaces.worker)
         return;
     m_files.clear();
     qint64 total = 0;
@@ -167,12 +167,12 @@ void frmProg::empezar()
 
     // The run and its clock live on the worker thread; everything they report is posted back here, in order,
     // ahead of the end of the run.
-    FtpTransferRun run(m_direction, m_pedido.carpetaRemota, m_pedido.carpetaLocal, m_files);
+    FtpTransferRun run(m_direction, m_enlaces.carpetaRemota, m_enlaces.carpetaLocal, m_files);
     auto reloj = std::make_shared<QElapsedTimer>();
     run.setLog([this](const QString &text) {
         QMetaObject::invokeMethod(this, [this, text] {
-            if (m_pedido.log)
-                m_pedido.log(text);
+            if (m_enlaces.log)
+                m_enlaces.log(text);
         }, Qt::QueuedConnection);
     });
     run.setStarting([this, reloj](int indice) {
@@ -185,14 +185,14 @@ void frmProg::empezar()
         const qint64 ms = reloj->elapsed();
         QMetaObject::invokeMethod(this, [this, bytes, ms] { bloque(bytes, ms); }, Qt::QueuedConnection);
     });
-    m_watcher.setFuture(m_pedido.worker->run([run](FtpClient &client) mutable { return run.run(client); }));
+    m_watcher.setFuture(m_enlaces.worker->run([run](FtpClient &client) mutable { return run.run(client); }));
 }
 
 void frmProg::cancelar()
 {
     // One request is enough; the outcome says "Action canceled by user." when the worker has stopped.
     Command1->setEnabled(false);
-    m_pedido.worker->cancel();
+    m_enlaces.worker->cancel();
 }
 
 void frmProg::archivoEmpieza(int indice, qint64 segundosAnterior)
@@ -205,8 +205,8 @@ void frmProg::archivoEmpieza(int indice, qint64 segundosAnterior)
                     + QStringLiteral(" / ") + QString::number(file.size) + QStringLiteral(" bytes."));
     lbCount->setText(QString::number(indice + 1));
     lbCount->adjustSize();
-    if (m_pedido.estado)
-        m_pedido.estado(descarga ? QStringLiteral("Transfering info..., please wait.")
+    if (m_enlaces.estado)
+        m_enlaces.estado(descarga ? QStringLiteral("Transfering info..., please wait.")
                                  : QStringLiteral("Uploading selected files..., please wait."));
 }
 

@@ -2,13 +2,14 @@
 
 #include "ftp/ftptransfer.h"
 #include "ftp/progreso.h"
-#include "ftp/transferencias.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
 
+#include <functional>
 #include <optional>
 
+class FtpWorker;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -20,7 +21,18 @@ class QPushButton;
 class frmProg : public QDialog {
     Q_OBJECT
 public:
-    frmProg(const PedidoTransferencia &pedido, FtpTransferRun::Direction direction);
+    // The session and folders the batch uses, and where its reports go in the window that opened this one.
+    struct Enlaces {
+        FtpWorker *worker = nullptr;
+        QString carpetaRemota;  // ending in "/"
+        QString carpetaLocal;   // ending in "/"
+        // Text for the log, already in the log's form.
+        std::function<void(const QString &)> log;
+        // Status bar, panel 2.
+        std::function<void(const QString &)> estado;
+    };
+
+    frmProg(Enlaces enlaces, FtpTransferRun::Direction direction, QWidget *parent = nullptr);
     // A batch still running is cancelled and waited for: its reports are addressed to this window.
     ~frmProg() override;
 
@@ -59,7 +71,7 @@ private:
     void terminar();
     qint64 maximo(qint64 bytes) const;
 
-    PedidoTransferencia m_pedido;
+    Enlaces m_enlaces;
     FtpTransferRun::Direction m_direction;
     QList<FtpTransferRun::File> m_files;
     std::optional<MedidorTransferencia> m_medidor;

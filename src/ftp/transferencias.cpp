@@ -43,7 +43,8 @@ bool transferir(const PedidoTransferencia &pedido, const Sentido &sentido)
     };
     log(FtpLogLine(QTime::currentTime(), QString::fromLatin1(sentido.encabezado)));
 
-    frmProg ventana(pedido, sentido.direction);
+    frmProg ventana({pedido.worker, pedido.carpetaRemota, pedido.carpetaLocal, pedido.log, pedido.estado},
+                    sentido.direction, pedido.ventana);
     qint64 total = 0;
     int numero = 0;
     for (const FtpTransferRun::File &file : pedido.seleccion) {
