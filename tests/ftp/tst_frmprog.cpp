@@ -82,6 +82,7 @@ private slots:
     void refusedBeforeTheWindow();
     void everyFileArrivesByteExact_data();
     void everyFileArrivesByteExact();
+    void sizesBeyond32Bits();
     void cancelWhileRunning_data();
     void cancelWhileRunning();
     void aFileTheServerWontTakeStopsTheRun_data();
@@ -275,6 +276,22 @@ void tst_FrmProg::everyFileArrivesByteExact()
     QCOMPARE(m_end.bar2, 4024);
 }
 
+void tst_FrmProg::sizesBeyond32Bits()
+{
+    // The bars count in int: a listed size of 3 GiB must still give them a range that fills from 0.
+    writeFile(m_serverRoot->filePath(QStringLiteral("huge.bin")), "0123456789");
+    QVERIFY(connectServer());
+    recordAt(QStringLiteral("All Ok."));
+    whenShown([](frmProg *w) { QTest::mouseClick(w->Command3, Qt::LeftButton); });
+    const qint64 listed = qint64(3) << 30;
+    QVERIFY(Descargar(pedido({{"huge.bin", listed}})));
+    QCOMPARE(fileBytes(m_local->filePath(QStringLiteral("huge.bin"))), QByteArray("0123456789"));
+    QCOMPARE(m_end.total, QStringLiteral("3221 225 472. Kb"));
+    QCOMPARE(m_end.label1, QStringLiteral("Downloading file: huge.bin / 3221225472 bytes."));
+    QVERIFY(m_end.bar1Max > 1000000000);
+    QVERIFY(m_end.bar2Max > 1000000000);
+}
+
 void tst_FrmProg::cancelWhileRunning_data()
 {
     QTest::addColumn<QString>("how");
@@ -295,6 +312,9 @@ void tst_FrmProg::cancelWhileRunning()
         // The window goes on handling events while the worker waits on the slow server.
         QTRY_VERIFY(w->ProgressBar1->value() > 0);
         movedWhileRunning = w->lbFar->text();
+        QTRY_VERIFY(w->lbSpeed->text().endsWith(QLatin1String(" Kbps")) && w->lbSpeed->text() != ". Kbps");
+        QVERIFY(w->lbTime->text().endsWith(QLatin1String(" s")));
+        QVERIFY(w->lbTimeLeft->text().endsWith(QLatin1String(" s")));
         QVERIFY(w->enMarcha());
         QTest::mouseClick(w->Command3, Qt::LeftButton);  // a second Start does nothing
         if (how == QLatin1String("exit"))
