@@ -26,6 +26,7 @@ FtpTransferRun::Outcome FtpTransferRun::run(FtpClient &client)
         const File &file = m_files.at(i);
         const QString remote = FtpNames::join(m_remoteFolder, file.name);
         const QString local = FtpNames::join(m_localFolder, file.name);
+        m_starting(i);
         m_log(line(QStringLiteral(" > Begining transfer ...")));
         m_log(download ? QStringLiteral(" > Downloading from : ") + remote + QStringLiteral(", to: ") + local
                              + QStringLiteral("\r\n")

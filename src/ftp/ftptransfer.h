@@ -34,6 +34,8 @@ public:
 
     // Log text, already in the log's form ("time > text" and CR LF, or a continuation without time).
     void setLog(std::function<void(const QString &)> log) { m_log = std::move(log); }
+    // A file (0-based index) is about to move; called before its log lines.
+    void setStarting(std::function<void(int file)> starting) { m_starting = std::move(starting); }
     // The file about to move (0-based index) and its bytes so far, for the window's bars.
     void setProgress(std::function<void(int file, qint64 done, qint64 total)> progress)
     {
@@ -52,6 +54,7 @@ private:
     QString m_localFolder;
     QList<File> m_files;
     std::function<void(const QString &)> m_log = [](const QString &) {};
+    std::function<void(int)> m_starting = [](int) {};
     std::function<void(int, qint64, qint64)> m_progress = [](int, qint64, qint64) {};
     std::function<QTime()> m_clock = [] { return QTime::currentTime(); };
 };

@@ -10,7 +10,10 @@ list(APPEND VELORA_CORE_SOURCES
     ftp/ftptransfer.cpp
     ftp/ftpworker.cpp
     ftp/passwordstore.cpp
+    ftp/progreso.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     ftp/frmconnect.cpp
+    ftp/frmprog.cpp
+    ftp/transferencias.cpp
 )

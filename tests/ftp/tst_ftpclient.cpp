@@ -10,20 +10,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QStringList names(const FtpListing &listing)
 {
     QStringList out;
@@ -323,14 +309,19 @@ void tst_FtpClient::byteExactTransfers()
     QVERIFY2(result.ok(), qPrintable(result.detail));
     QCOMPARE(fileBytes(m_local->filePath(name)), bytes);
     QCOMPARE(QDir(m_local->path()).entryList(QDir::Files), QStringList{name});
-    if (!bytes.isEmpty())
-        QCOMPARE(reported.last(), bytes.size());
+    // The last report of a finished transfer holds every byte, so a window's bars end where the file did.
+    QVERIFY(!reported.isEmpty());
+    QCOMPARE(reported.last(), bytes.size());
 
     const QString back = QStringLiteral("back #2.bin");
     QVERIFY(QFile::rename(m_local->filePath(name), m_local->filePath(back)));
-    result = client.upload(m_local->path(), back, client.root() + QStringLiteral("docs/"));
+    reported.clear();
+    result = client.upload(m_local->path(), back, client.root() + QStringLiteral("docs/"),
+                           [&](qint64 done, qint64) { reported << done; });
     QVERIFY2(result.ok(), qPrintable(result.detail));
     QCOMPARE(fileBytes(home() + QStringLiteral("/docs/") + back), bytes);
+    QVERIFY(!reported.isEmpty());
+    QCOMPARE(reported.last(), bytes.size());
 }
 
 void tst_FtpClient::failedDownloadsLeaveTheLocalFile_data()
