@@ -10,27 +10,40 @@
 #include "support/textcodec.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-double exportar(const QStringList &lines, const IndiceBloques &bloques, const QStringList &names, qsizetype *bytes)
+struct Tiempos {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+void exportar(const QStringList &lines, const IndiceBloques &bloques, const QStringList &names, qsizetype *bytes,
+              Tiempos &t)
 {
-    QElapsedTimer timer;
-    timer.start();
+    Reloj clock;
+    clock.start();
     *bytes = TextoExportado(lines, bloques, names).size();
-    return double(timer.nsecsElapsed()) / 1e6;
+    clock.stop(t.wall, t.cpu);
 }
 
-double indexar(const QStringList &lines)
+void indexar(const QStringList &lines, Tiempos &t)
 {
-    QElapsedTimer timer;
-    timer.start();
+    Reloj clock;
+    clock.start();
     const IndiceBloques bloques(lines);
-    return double(timer.nsecsElapsed()) / 1e6;
+    clock.stop(t.wall, t.cpu);
+}
+
+void fila(const char *what, const Tiempos &t, const char *bytes, const char *target)
+{
+    std::printf("%-34s %9.1f %9.1f %9.1f %12s %7s\n", what, median(t.wall),
+                *std::max_element(t.wall.begin(), t.wall.end()), median(t.cpu), bytes, target);
 }
 
 } // namespace
@@ -59,18 +72,20 @@ int main(int argc, char **argv)
     const QStringList one{table.last().name};
 
     const IndiceBloques bloques(lines);
-    std::vector<double> indexMs, oneMs, allMs;
+    Tiempos index, oneTimes, allTimes;
     qsizetype oneBytes = 0, allBytes = 0;
     for (int run = 0; run < args->runs; ++run) {
-        indexMs.push_back(indexar(lines));
-        oneMs.push_back(exportar(lines, bloques, one, &oneBytes));
-        allMs.push_back(exportar(lines, bloques, all, &allBytes));
+        indexar(lines, index);
+        exportar(lines, bloques, one, &oneBytes, oneTimes);
+        exportar(lines, bloques, all, &allBytes, allTimes);
     }
     std::printf("lines: %lld   functions: %lld   runs: %d\n", (long long)lines.size(), (long long)table.size(),
                 args->runs);
-    std::printf("%-34s %10s %12s %8s\n", "export", "median ms", "bytes out", "target");
-    std::printf("%-34s %10.1f %12s %8s\n", "blocks indexed (while it opens)", median(indexMs), "-", "-");
-    std::printf("%-34s %10.1f %12lld %8s\n", "one function", median(oneMs), (long long)oneBytes, "100");
-    std::printf("%-34s %10.1f %12lld %8s\n", "every function listed", median(allMs), (long long)allBytes, "100");
+    // The target is judged on processor time: wall time also counts the waits of a busy machine.
+    std::printf("%-34s %9s %9s %9s %12s %7s\n", "export, ms", "wall med", "wall max", "CPU med", "bytes out",
+                "target");
+    fila("blocks indexed (while it opens)", index, "-", "-");
+    fila("one function", oneTimes, QByteArray::number(qlonglong(oneBytes)).constData(), "100");
+    fila("every function listed", allTimes, QByteArray::number(qlonglong(allBytes)).constData(), "100");
     return 0;
 }
