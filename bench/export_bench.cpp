@@ -1,6 +1,7 @@
-// Export after the click on "&Ok": the chosen functions' blocks looked up and their bytes made, for one
-// function (the last header of the file) and for every function the file lists. The lines and the index of
-// their blocks are made beforehand, as the dialog makes them while it opens; that is timed apart.
+// Export after the click on "&Ok": the chosen functions' blocks looked up, their bytes made and the file
+// written, for one function (the last header of the file) and for every function the file lists. The index
+// of the blocks is made beforehand from a copy of the text, as the dialog makes it while it opens; that is
+// timed apart.
 //
 //     velora_export_bench FILE [RUNS]
 #include "benchcomun.h"
@@ -11,9 +12,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -23,20 +27,27 @@ struct Tiempos {
     std::vector<double> cpu;
 };
 
-void exportar(const QStringList &lines, const IndiceBloques &bloques, const QStringList &names, qsizetype *bytes,
+void exportar(const QString &path, const IndiceBloques &bloques, const QStringList &names, qsizetype *bytes,
               Tiempos &t)
 {
     Reloj clock;
+    int number = 0;
+    QString error;
     clock.start();
-    *bytes = TextoExportado(lines, bloques, names).size();
+    const bool written = EscribirExportado(path, bloques, names, &number, &error);
     clock.stop(t.wall, t.cpu);
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
+        std::exit(2);
+    }
+    *bytes = QFileInfo(path).size();
 }
 
-void indexar(const QStringList &lines, Tiempos &t)
+void indexar(const QByteArray &utf8, Tiempos &t)
 {
     Reloj clock;
     clock.start();
-    const IndiceBloques bloques(lines);
+    const IndiceBloques bloques{QByteArray(utf8.constData(), utf8.size())};
     clock.stop(t.wall, t.cpu);
 }
 
@@ -60,7 +71,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString text = textcodec::decode(file.readAll());
-    const QStringList lines = PartirLineas(text);
+    // What the editing control holds.
+    const QByteArray utf8 = text.toUtf8();
     const FunctionTable table = ScanText(text);
     if (table.isEmpty()) {
         std::fprintf(stderr, "no functions in %s\n", qPrintable(args->file));
@@ -71,15 +83,17 @@ int main(int argc, char **argv)
         all.append(entry.name);
     const QStringList one{table.last().name};
 
-    const IndiceBloques bloques(lines);
+    const IndiceBloques bloques{QByteArray(utf8)};
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("export.js"));
     Tiempos index, oneTimes, allTimes;
     qsizetype oneBytes = 0, allBytes = 0;
     for (int run = 0; run < args->runs; ++run) {
-        indexar(lines, index);
-        exportar(lines, bloques, one, &oneBytes, oneTimes);
-        exportar(lines, bloques, all, &allBytes, allTimes);
+        indexar(utf8, index);
+        exportar(path, bloques, one, &oneBytes, oneTimes);
+        exportar(path, bloques, all, &allBytes, allTimes);
     }
-    std::printf("lines: %lld   functions: %lld   runs: %d\n", (long long)lines.size(), (long long)table.size(),
+    std::printf("lines: %lld   functions: %lld   runs: %d\n", (long long)bloques.lineas(), (long long)table.size(),
                 args->runs);
     // The target is judged on processor time: wall time also counts the waits of a busy machine.
     std::printf("%-34s %9s %9s %9s %12s %7s\n", "export, ms", "wall med", "wall max", "CPU med", "bytes out",
