@@ -1,6 +1,7 @@
-// Export after the click on "&Ok": the chosen functions' blocks looked up and their bytes made, for one
-// function (the last header of the file) and for every function the file lists. The lines and the index of
-// their blocks are made beforehand, as the dialog makes them while it opens; that is timed apart.
+// Export after the click on "&Ok": the chosen functions' blocks looked up, their bytes made and the file
+// written, for one function (the last header of the file) and for every function the file lists. The index
+// of the blocks is made beforehand from a copy of the text, as the dialog makes it while it opens; that is
+// timed apart.
 //
 //     velora_export_bench FILE [RUNS]
 #include "benchcomun.h"
@@ -10,27 +11,50 @@
 #include "support/textcodec.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-double exportar(const QStringList &lines, const IndiceBloques &bloques, const QStringList &names, qsizetype *bytes)
+struct Tiempos {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+void exportar(const QString &path, const IndiceBloques &bloques, const QStringList &names, qsizetype *bytes,
+              Tiempos &t)
 {
-    QElapsedTimer timer;
-    timer.start();
-    *bytes = TextoExportado(lines, bloques, names).size();
-    return double(timer.nsecsElapsed()) / 1e6;
+    Reloj clock;
+    int number = 0;
+    QString error;
+    clock.start();
+    const bool written = EscribirExportado(path, bloques, names, &number, &error);
+    clock.stop(t.wall, t.cpu);
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
+        std::exit(2);
+    }
+    *bytes = QFileInfo(path).size();
 }
 
-double indexar(const QStringList &lines)
+void indexar(const QByteArray &utf8, Tiempos &t)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const IndiceBloques bloques(lines);
-    return double(timer.nsecsElapsed()) / 1e6;
+    Reloj clock;
+    clock.start();
+    const IndiceBloques bloques{QByteArray(utf8.constData(), utf8.size())};
+    clock.stop(t.wall, t.cpu);
+}
+
+void fila(const char *what, const Tiempos &t, const char *bytes, const char *target)
+{
+    std::printf("%-34s %9.1f %9.1f %9.1f %12s %7s\n", what, median(t.wall),
+                *std::max_element(t.wall.begin(), t.wall.end()), median(t.cpu), bytes, target);
 }
 
 } // namespace
@@ -47,7 +71,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString text = textcodec::decode(file.readAll());
-    const QStringList lines = PartirLineas(text);
+    // What the editing control holds.
+    const QByteArray utf8 = text.toUtf8();
     const FunctionTable table = ScanText(text);
     if (table.isEmpty()) {
         std::fprintf(stderr, "no functions in %s\n", qPrintable(args->file));
@@ -58,19 +83,23 @@ int main(int argc, char **argv)
         all.append(entry.name);
     const QStringList one{table.last().name};
 
-    const IndiceBloques bloques(lines);
-    std::vector<double> indexMs, oneMs, allMs;
+    const IndiceBloques bloques{QByteArray(utf8)};
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("export.js"));
+    Tiempos index, oneTimes, allTimes;
     qsizetype oneBytes = 0, allBytes = 0;
     for (int run = 0; run < args->runs; ++run) {
-        indexMs.push_back(indexar(lines));
-        oneMs.push_back(exportar(lines, bloques, one, &oneBytes));
-        allMs.push_back(exportar(lines, bloques, all, &allBytes));
+        indexar(utf8, index);
+        exportar(path, bloques, one, &oneBytes, oneTimes);
+        exportar(path, bloques, all, &allBytes, allTimes);
     }
-    std::printf("lines: %lld   functions: %lld   runs: %d\n", (long long)lines.size(), (long long)table.size(),
+    std::printf("lines: %lld   functions: %lld   runs: %d\n", (long long)bloques.lineas(), (long long)table.size(),
                 args->runs);
-    std::printf("%-34s %10s %12s %8s\n", "export", "median ms", "bytes out", "target");
-    std::printf("%-34s %10.1f %12s %8s\n", "blocks indexed (while it opens)", median(indexMs), "-", "-");
-    std::printf("%-34s %10.1f %12lld %8s\n", "one function", median(oneMs), (long long)oneBytes, "100");
-    std::printf("%-34s %10.1f %12lld %8s\n", "every function listed", median(allMs), (long long)allBytes, "100");
+    // The target is judged on processor time: wall time also counts the waits of a busy machine.
+    std::printf("%-34s %9s %9s %9s %12s %7s\n", "export, ms", "wall med", "wall max", "CPU med", "bytes out",
+                "target");
+    fila("blocks indexed (while it opens)", index, "-", "-");
+    fila("one function", oneTimes, QByteArray::number(qlonglong(oneBytes)).constData(), "100");
+    fila("every function listed", allTimes, QByteArray::number(qlonglong(allBytes)).constData(), "100");
     return 0;
 }

@@ -1,12 +1,15 @@
-// Delete and Search of the Functions menu on a large document, timed inside one process from the click to
-// the end of the command's work (rescan and tree included). Usage:
+// Delete, Search and Export of the Functions menu on a large document, timed inside one process from the
+// click to the end of the command's work (rescan and tree included). Usage:
 //   velora_functions_bench FILE [RUNS]
 // Delete removes functions spread over the document (each undone and rescanned untimed before the next);
-// Search runs the Search Wizard over all documents for a rare, a common and an absent text.
+// Search runs the Search Wizard over all documents for a rare, a common and an absent text; Export clicks
+// "&Ok" in the Import/Export dialog with every function chosen, and with the last one alone, and writes
+// the file (the dialog's opening, which reads the document, is timed apart).
 #include "documents/documentos.h"
 #include "editor/codeeditor.h"
 #include "jsfunctions/comandosfunciones.h"
 #include "jsfunctions/frmbuscarfuncion.h"
+#include "jsfunctions/frmexpimp.h"
 #include "jsfunctions/jsexplorer.h"
 #include "jsfunctions/lineasfuncion.h"
 #include "support/dialogs.h"
@@ -15,28 +18,31 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// Every question is answered Yes; any other message is counted, as the benchmark expects none.
+// Every question is answered Yes and a file to save is savePath; any other message than Export's
+// success is counted, as the benchmark expects none.
 class AnswerYes : public Dialogs {
 public:
     int messages = 0;
+    QString savePath;
 
 protected:
     MsgAnswer showMessage(const QString &, const QString &text, MsgIcon, MsgButtons buttons, MsgAnswer) override
     {
-        if (buttons != MsgButtons::YesNo) {
+        if (buttons != MsgButtons::YesNo && text != QLatin1String("Export functions Ok!")) {
             ++messages;
             std::fprintf(stderr, "message: %s\n", qPrintable(text));
         }
@@ -45,34 +51,17 @@ protected:
     std::optional<QString> showInput(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> showPasswordInput(const QString &, const QString &) override { return {}; }
     QString showOpenFile(const FileRequest &) override { return {}; }
-    QString showSaveFile(const FileRequest &) override { return {}; }
+    QString showSaveFile(const FileRequest &) override { return savePath; }
 };
 
-// Wall time and this thread's processor time together: on a machine busy with other work the first
-// counts the waits for a processor, the second only the command's own work.
-class Reloj {
-public:
-    void start()
-    {
-        m_wall.start();
-        m_cpu = cpu();
-    }
-    void stop(std::vector<double> &wall, std::vector<double> &cpuTimes) const
-    {
-        wall.push_back(double(m_wall.nsecsElapsed()) / 1e6);
-        cpuTimes.push_back(cpu() - m_cpu);
-    }
-
-private:
-    static double cpu()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-    }
-    QElapsedTimer m_wall;
-    double m_cpu = 0;
-};
+void click(QDialog &dialog, const char *text)
+{
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        if (b->text() == QLatin1String(text))
+            return b->click();
+    std::fprintf(stderr, "no button %s\n", text);
+    std::exit(2);
+}
 
 void report(const char *what, const std::vector<double> &times, const std::vector<double> &cpu)
 {
@@ -171,5 +160,34 @@ int main(int argc, char *argv[])
             + " lines)";
         report(what.constData(), times, cpu);
     }
+
+    QTemporaryDir out;
+    answers.savePath = out.filePath(QStringLiteral("export.js"));
+    std::vector<double> opening, openingCpu, every, everyCpu, one, oneCpu;
+    qint64 everyBytes = 0;
+    qint64 oneBytes = 0;
+    for (int run = 0; run < args->runs; ++run) {
+        for (const bool all : {true, false}) {
+            clock.start();
+            std::unique_ptr<QDialog> dialog(NuevoFrmExpImp(docs, explorer, n, 2, QString(), &window));
+            clock.stop(opening, openingCpu);
+            if (all) {
+                click(*dialog, "&Add All");
+            } else {
+                auto *left = dialog->findChild<QTreeWidget *>(QStringLiteral("lvwRutinas"));
+                left->topLevelItem(left->topLevelItemCount() - 1)->setSelected(true);
+                click(*dialog, "A&dd");
+            }
+            clock.start();
+            click(*dialog, "&Ok");
+            clock.stop(all ? every : one, all ? everyCpu : oneCpu);
+            (all ? everyBytes : oneBytes) = QFileInfo(answers.savePath).size();
+        }
+    }
+    const QByteArray everyWhat = "Export: Ok, every function (" + QByteArray::number(everyBytes) + " bytes)";
+    report(everyWhat.constData(), every, everyCpu);
+    const QByteArray oneWhat = "Export: Ok, one function (" + QByteArray::number(oneBytes) + " bytes)";
+    report(oneWhat.constData(), one, oneCpu);
+    report("  opening the dialog, blocks indexed", opening, openingCpu);
     return answers.messages == 0 ? 0 : 1;
 }

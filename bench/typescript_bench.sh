@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real 9 MB library, typescript.js (npm typescript 5.9.3, lib/typescript.js): the function scanner against
 # a plain line walk over it (Google Benchmark), velora --quit-when-idle on it against the minimal
-# one-control window (hyperfine), and the Functions menu's Delete and Search on it (their own clock, from
-# the click to the end of the command). Prints the ratios and times beside their targets. It reports and
+# one-control window (hyperfine), and the Functions menu's Delete, Search and Export on it (their own clock,
+# wall and processor time, from the click to the end of the command). Prints the ratios and times beside their targets. It reports and
 # never gates: the exit status is 0 unless a program is missing, crashes, fails or hangs.
 #
 # Environment:

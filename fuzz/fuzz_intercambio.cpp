@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QPair<int, int> walked = plainWalk(lines, name);
         FUZZ_CHECK(block == walked, QStringLiteral("%1: the index finds lines %2-%3, the walk %4-%5")
                                         .arg(name).arg(block.first).arg(block.second).arg(walked.first).arg(walked.second));
-        const QString imported = TextoImportado(lines, index, name, QStringLiteral("\n"));
+        const QString imported = TextoImportado(index, name, QStringLiteral("\n"));
         if (block.first < 0) {
             FUZZ_CHECK(imported.isEmpty(), QStringLiteral("%1 imports text without a block").arg(name));
             continue;
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(imported == u'\n' + lines.mid(block.first, block.second - block.first + 1).join(u'\n') + u'\n',
                    QStringLiteral("%1 imports other lines than its block").arg(name));
 
-        const QByteArray exported = TextoExportado(lines, index, {name});
+        const QByteArray exported = TextoExportado(index, {name});
         QString back;
         if (!exported.contains('\0') && std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 128; })
             && LeerArchivoImportado(fuzz::writeInput(QStringLiteral("export.js"), exported), &back, &number, &error)) {

@@ -3,16 +3,15 @@
 #include "jsfunctions/scanner.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-const QString kFunction = QStringLiteral("function");
-
-// What normalising turns into a blank and then trims: blank, tab, line feed, vertical tab and NUL.
-bool esBlanco(QChar c)
+// What normalising turns into a blank and then trims, of the bytes a line can hold: blank, tab, vertical
+// tab and NUL.
+bool esBlancoByte(char c)
 {
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == 0;
+    return c == ' ' || c == '\t' || c == '\v' || c == '\0';
 }
 
 bool esLlaveSola(const QString &normalizada)
@@ -81,66 +80,103 @@ LineasFuncion BuscarLineasFuncion(const QStringList &lines, const QString &name)
     return found;
 }
 
-IndiceBloques::IndiceBloques(const QStringList &lines) : m_total(int(lines.size()))
+IndiceBloques::IndiceBloques(const QStringList &lines) : IndiceBloques(lines.join(u'\n').toUtf8())
 {
-    m_minusculas.resize(lines.size());
-    for (int i = 0; i < m_total; ++i) {
-        // Most lines are neither a lone brace nor a "function" line: look at their first characters
-        // before making a normalised copy of any.
-        const QString &line = lines.at(i);
-        qsizetype start = 0;
-        while (start < line.size() && esBlanco(line.at(start)))
-            ++start;
-        if (start == line.size())
-            continue;
-        const QChar first = line.at(start);
-        if (first == QLatin1Char('}')) {
-            qsizetype rest = start + 1;
-            while (rest < line.size() && esBlanco(line.at(rest)))
-                ++rest;
-            if (rest == line.size())
-                m_llaves.append(i);
-            continue;
-        }
-        if (first != QLatin1Char('f') && first != QLatin1Char('F'))
-            continue;
-        if (!QStringView(line).mid(start, 8).startsWith(kFunction, Qt::CaseInsensitive))
-            continue;
-        const QString minuscula = normalizeLine(line).toLower();
-        m_lineasFunction.append(i);
-        m_minusculas[i] = minuscula;
-        if (!minuscula.startsWith(QLatin1String("function ")))
-            continue;
-        // Every name this line is a header of: up to each blank before the first "(", and up to the "(".
-        for (qsizetype p = 9; p <= minuscula.size(); ++p) {
-            const bool end = p == minuscula.size();
-            const QChar c = end ? QChar() : minuscula.at(p);
-            if (!end && c != QLatin1Char(' ') && c != QLatin1Char('('))
-                continue;
-            const QString key = minuscula.left(p);
-            if (!m_primera.contains(key))
-                m_primera.insert(key, i);
-            if (end || c == QLatin1Char('('))
-                break;
-        }
+}
+
+IndiceBloques::IndiceBloques(QByteArray utf8) : m_texto(std::move(utf8))
+{
+    const char *data = m_texto.constData();
+    const qsizetype size = m_texto.size();
+    // The next LF and the next CR are each searched for once and kept for the lines before them, so a text
+    // that uses only one of the two is not searched to its end for the other at every line.
+    qsizetype lf = -1;
+    qsizetype cr = -1;
+    const auto proximo = [data, size](qsizetype from, char c) {
+        const void *found = from < size ? std::memchr(data + from, c, size_t(size - from)) : nullptr;
+        return found ? static_cast<const char *>(found) - data : size;
+    };
+    qsizetype inicio = 0;
+    for (int numero = 0;; ++numero) {
+        m_inicios.append(inicio);
+        if (lf < inicio)
+            lf = proximo(inicio, '\n');
+        if (cr < inicio)
+            cr = proximo(inicio, '\r');
+        const qsizetype fin = std::min(lf, cr);
+        examinar(numero, QByteArrayView(data + inicio, fin - inicio));
+        if (fin == size)
+            break;
+        inicio = fin + 1;
+        if (data[fin] == '\r' && inicio < size && data[inicio] == '\n')
+            ++inicio;
     }
 }
 
-int IndiceBloques::primeraCabecera(const QString &objetivo) const
+void IndiceBloques::examinar(int numero, QByteArrayView line)
 {
-    return m_primera.value(objetivo, -1);
+    // Most lines are neither a lone brace nor a "function" line: their first bytes say so before any
+    // of them is decoded. Only ASCII letters make "function" here, as they do for the lines compared.
+    qsizetype start = 0;
+    while (start < line.size() && esBlancoByte(line.at(start)))
+        ++start;
+    if (start == line.size())
+        return;
+    if (line.at(start) == '}') {
+        qsizetype rest = start + 1;
+        while (rest < line.size() && esBlancoByte(line.at(rest)))
+            ++rest;
+        if (rest == line.size())
+            m_llaves.append(numero);
+        return;
+    }
+    static constexpr char kPalabra[] = "function";
+    if (line.size() - start < 8)
+        return;
+    for (int i = 0; i < 8; ++i)
+        if ((line.at(start + i) | 0x20) != kPalabra[i])
+            return;
+    const QString minuscula = normalizeLine(QString::fromUtf8(line)).toLower();
+    m_lineasFunction.append(numero);
+    m_minusculas.append(minuscula);
+    if (!minuscula.startsWith(QLatin1String("function ")))
+        return;
+    // Every name this line is a header of: up to each blank before the first "(", and up to the "(".
+    for (qsizetype p = 9; p <= minuscula.size(); ++p) {
+        const bool end = p == minuscula.size();
+        const QChar c = end ? QChar() : minuscula.at(p);
+        if (!end && c != QLatin1Char(' ') && c != QLatin1Char('('))
+            continue;
+        const QString key = minuscula.left(p);
+        if (!m_primera.contains(key))
+            m_primera.insert(key, numero);
+        if (end || c == QLatin1Char('('))
+            break;
+    }
+}
+
+QByteArrayView IndiceBloques::linea(int n) const
+{
+    const qsizetype start = m_inicios.at(n);
+    if (n + 1 == m_inicios.size())
+        return QByteArrayView(m_texto).sliced(start);
+    qsizetype end = m_inicios.at(n + 1) - 1;
+    // A line holds no CR: one just before the LF that ends it is half of a CR LF.
+    if (m_texto.at(end) == '\n' && end > start && m_texto.at(end - 1) == '\r')
+        --end;
+    return QByteArrayView(m_texto).sliced(start, end - start);
 }
 
 QPair<int, int> IndiceBloques::bloque(const QString &name) const
 {
     const QString objetivo = ObjetivoDe(name);
-    const int start = primeraCabecera(objetivo);
+    const int start = m_primera.value(objetivo, -1);
     if (start < 0)
         return {-1, -1};
-    int stop = m_total;
+    int stop = lineas();
     auto it = std::upper_bound(m_lineasFunction.cbegin(), m_lineasFunction.cend(), start);
     for (; it != m_lineasFunction.cend(); ++it) {
-        if (!EsCabeceraDe(m_minusculas.at(*it), objetivo)) {
+        if (!EsCabeceraDe(m_minusculas.at(it - m_lineasFunction.cbegin()), objetivo)) {
             stop = *it;
             break;
         }

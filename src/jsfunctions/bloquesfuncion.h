@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -25,24 +27,34 @@ struct LineasFuncion {
 };
 LineasFuncion BuscarLineasFuncion(const QStringList &lines, const QString &name);
 
-// The source blocks of the exchange files, found over one list of lines prepared once, so that exporting
-// thousands of functions from a large file looks each one up without walking the whole text again.
+// The source blocks of the exchange files, found over one text indexed once, so that exporting thousands
+// of functions from a large file looks each one up without walking the whole text again. The index keeps
+// the text (UTF-8) and where each of its lines starts: the blocks' lines are read straight from its bytes.
 //
 // A block starts at the first header of the name; the walk on stops at the first line that starts with
 // "function" and is no header of that name (other overloads do not stop it); the last lone "}" before
 // that ends the block, else it runs to the line before the stop, or to the last line.
 class IndiceBloques {
 public:
+    // CR LF, LF and CR each end a line, and a final line break opens an empty last line, as the editing
+    // control counts a document's lines.
+    explicit IndiceBloques(QByteArray utf8);
+    // Lines that hold no line break, one after the other.
     explicit IndiceBloques(const QStringList &lines);
+
     // First and last line (0-based) of the block; {-1, -1} when the name has no header.
     QPair<int, int> bloque(const QString &name) const;
+    int lineas() const { return int(m_inicios.size()); }
+    // Line n's bytes without its line break.
+    QByteArrayView linea(int n) const;
 
 private:
-    int primeraCabecera(const QString &objetivo) const;
+    void examinar(int numero, QByteArrayView line);
 
-    QStringList m_minusculas;          // normalised, lower-cased lines starting with "function"; others ""
+    QByteArray m_texto;
+    QList<qsizetype> m_inicios;        // where each line starts in m_texto
     QList<int> m_lineasFunction;       // lines starting with "function", ascending
+    QStringList m_minusculas;          // those lines normalised and lower-cased, in the same order
     QList<int> m_llaves;               // lines that are a lone "}", ascending
     QHash<QString, int> m_primera;     // "function " + name → its first header line
-    int m_total = 0;
 };

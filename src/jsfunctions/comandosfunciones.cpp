@@ -100,7 +100,6 @@ void EliminarFuncionSeleccionada(Documentos &documentos, JsExplorer &explorador)
     EliminarFuncion(documentos, n, label);
     // Deleted or not, the table, the nodes and the index are rebuilt from the editor's text.
     if (CodeEditor *editor = documentos.existingCode(n); editor && !documentos.registro(n).isFree()) {
-        explorador.RemoveFunctionNodes(n);
         explorador.LoadCodeFunctions2(n, claveDocumento(n), editor->bytes());
         documentos.mostrar(n);
     }

@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -122,12 +121,9 @@ private:
         CodeEditor *editor = m_documentos.txtCode(m_n);
         if (!editor)
             return;
-        const int count = editor->GetLineCount();
-        m_lineas.reserve(count);
-        for (int line = 0; line < count; ++line)
-            m_lineas.append(editor->GetLine(line));
-        // Found while the dialog opens, so that "&Ok" on a large file only looks the names up.
-        m_bloques = std::make_unique<IndiceBloques>(m_lineas);
+        // The text's bytes as the control holds them, indexed while the dialog opens, so that "&Ok" on a
+        // large file only looks the names up.
+        m_bloques = std::make_unique<IndiceBloques>(editor->bytes().toByteArray());
         llenar(m_explorador.funciones(m_n), 1);
     }
 
@@ -143,8 +139,7 @@ private:
                 dialogs().routineError(QStringLiteral("LoadCodeFunctions"), number, error);
             return;
         }
-        m_lineas = PartirLineas(text);
-        m_bloques = std::make_unique<IndiceBloques>(m_lineas);
+        m_bloques = std::make_unique<IndiceBloques>(PartirLineas(text));
         m_rutinas = ScanText(text);
         llenar(m_rutinas, 0);
     }
@@ -212,10 +207,10 @@ private:
         const QString path = dialogs().saveFile(request);
         if (path.isEmpty())
             return false;
-        const QByteArray bytes = TextoExportado(m_lineas, *m_bloques, elegidas());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            dialogs().routineError(QStringLiteral("ExportarFunciones"), int(file.error()), file.errorString());
+        int number = 0;
+        QString error;
+        if (!EscribirExportado(path, *m_bloques, elegidas(), &number, &error)) {
+            dialogs().routineError(QStringLiteral("ExportarFunciones"), number, error);
             return false;
         }
         return true;
@@ -235,7 +230,7 @@ private:
                 if (entry.name.compare(name, Qt::CaseInsensitive) != 0)
                     continue;
                 m_explorador.AgregarEntrada(m_n, entry);
-                appended += TextoImportado(m_lineas, *m_bloques, entry.name, eol);
+                appended += TextoImportado(*m_bloques, entry.name, eol);
             }
         }
         // One edit at the end of the text: the document is modified and one undo takes it all back.
@@ -248,7 +243,6 @@ private:
     JsExplorer &m_explorador;
     int m_n;
     int m_modo;
-    QStringList m_lineas;
     std::unique_ptr<IndiceBloques> m_bloques = std::make_unique<IndiceBloques>(QStringList());
     FunctionTable m_rutinas;
     QTreeWidget *m_izquierda;

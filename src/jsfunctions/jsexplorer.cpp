@@ -118,21 +118,33 @@ void JsExplorer::seleccionarDocumento(int n)
 
 void JsExplorer::RemoveFunctionNodes(int n)
 {
+    qDeleteAll(sacarNodosFuncion(n));
+}
+
+QList<QTreeWidgetItem *> JsExplorer::sacarNodosFuncion(int n)
+{
+    QList<QTreeWidgetItem *> taken;
     QTreeWidgetItem *document = nodo(documentKey(n));
     if (!document)
-        return;
+        return taken;
     // The "#" keeps document 1's functions apart from document 12's.
     const QString prefix = documentKey(n) + QLatin1Char('#');
     // Taken out all at once: removed one by one, each would shift the rest of a list that may hold
     // thousands of functions, and tell the view.
     QList<QTreeWidgetItem *> kept;
     for (QTreeWidgetItem *child : document->takeChildren()) {
-        if (child->data(0, kKeyRole).toString().startsWith(prefix))
-            quitarNodo(child);
-        else
+        const QString key = child->data(0, kKeyRole).toString();
+        if (!key.startsWith(prefix)) {
             kept.append(child);
+        } else if (child->childCount() > 0) {
+            quitarNodo(child);
+        } else {
+            m_nodes.remove(key);
+            taken.append(child);
+        }
     }
     document->addChildren(kept);
+    return taken;
 }
 
 bool JsExplorer::reescanearDocumento(int n)
@@ -182,26 +194,38 @@ void JsExplorer::reconstruir(int n, const QString &parentKey, const FunctionTabl
     m_tablas.at(n - 1) = table;
     UserFunctionIndex &index = userFunctionIndex();
     index.clear();
-    RemoveFunctionNodes(n);
+    // The document's old nodes take the new list's keys and labels: after one function of thousands is
+    // deleted nearly all of them are wanted again, and making and destroying each costs more than that.
+    const QList<QTreeWidgetItem *> spare = sacarNodosFuncion(n);
     QStringList errors;
     const QList<RebuildStep> steps = RebuildIndex(table, index, &errors);
     for (const QString &error : errors)
         dialogs().error(QStringLiteral("AddFunc : ") + error);
     QTreeWidgetItem *parent = nodo(parentKey);
-    if (!parent)
+    if (!parent) {
+        qDeleteAll(spare);
         return;
+    }
     // One insertion for the whole list: a file with thousands of functions must not repaint per node.
     m_tree->setUpdatesEnabled(false);
     QList<QTreeWidgetItem *> items;
     items.reserve(steps.size());
     for (const RebuildStep &step : steps) {
-        auto *item = new QTreeWidgetItem(QStringList{step.label});
+        QTreeWidgetItem *item;
+        if (items.size() < spare.size()) {
+            item = spare.at(items.size());
+            item->setText(0, step.label);
+        } else {
+            item = new QTreeWidgetItem(QStringList{step.label});
+            item->setIcon(0, picture(kFunctionPicture));
+        }
         const QString key = parentKey + QStringLiteral("#func-") + QString::number(step.position);
         item->setData(0, kKeyRole, key);
-        item->setIcon(0, picture(kFunctionPicture));
         m_nodes.insert(key, item);
         items.append(item);
     }
+    for (qsizetype i = items.size(); i < spare.size(); ++i)
+        delete spare.at(i);
     parent->addChildren(items);
     m_tree->setUpdatesEnabled(true);
 }

@@ -69,6 +69,8 @@ protected:
 private:
     QTreeWidgetItem *agregarNodo(QTreeWidgetItem *parent, const QString &key, const QString &text, int picture);
     void quitarNodo(QTreeWidgetItem *item);
+    // Document n's function nodes, taken out of the tree and the keys: to delete or to use again.
+    QList<QTreeWidgetItem *> sacarNodosFuncion(int n);
     void reconstruir(int n, const QString &parentKey, const FunctionTable &table);
 
     Documentos &m_docs;

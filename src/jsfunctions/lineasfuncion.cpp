@@ -90,6 +90,32 @@ bool puedeSerCabecera(QByteArrayView linea)
     return esBlanco(s.at(8));
 }
 
+// Whether the line is a header of destino (ASCII, lower case, no blank at its end), settled on the line's
+// bytes when those it is compared with are ASCII: 1 yes, 0 no, -1 left open. Blanks read as " " and ASCII
+// capitals as small letters, as normalising and lower-casing make them.
+int esCabeceraAscii(QByteArrayView linea, QByteArrayView destino, bool nombreCerrado)
+{
+    const QByteArrayView s = sinBlancosDelante(linea);
+    for (qsizetype i = 0; i < destino.size(); ++i) {
+        if (i == s.size())
+            return 0;
+        char c = s.at(i);
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return -1;
+        if (esBlanco(c))
+            c = ' ';
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != destino.at(i))
+            return 0;
+    }
+    if (nombreCerrado || s.size() == destino.size())
+        return 1;
+    // A blank after the name is one in the normalised line, or the line's end once trimmed.
+    const char next = s.at(destino.size());
+    return esBlanco(next) || next == '(' ? 1 : 0;
+}
+
 QString normalizada(QByteArrayView linea)
 {
     return normalizeLine(QString::fromUtf8(linea)).toLower();
@@ -113,11 +139,24 @@ BloqueFuncion BuscarBloque(QByteArrayView texto, const QString &label)
     const QString destino = QStringLiteral("function ") + label.toLower();
     // A label with its parameters already ends the name; a bare name must not be the start of a longer one.
     const bool nombreCerrado = label.contains(QLatin1Char('('));
+    // Most headers are settled on their bytes, without decoding each "function" line before the one wanted.
+    const bool ascii = std::all_of(destino.cbegin(), destino.cend(), [](QChar c) { return c.unicode() < 0x80; })
+                       && !destino.endsWith(QLatin1Char(' '));
+    const QByteArray destinoAscii = ascii ? destino.toLatin1() : QByteArray();
     BloqueFuncion bloque;
     Lineas lineas(texto);
     for (; lineas.hay(); lineas.siguiente()) {
         if (!puedeSerCabecera(lineas.linea()))
             continue;
+        if (ascii) {
+            const int settled = esCabeceraAscii(lineas.linea(), destinoAscii, nombreCerrado);
+            if (settled == 0)
+                continue;
+            if (settled == 1) {
+                bloque.cabecera = lineas.numero();
+                break;
+            }
+        }
         const QString s = normalizada(lineas.linea());
         if (!s.startsWith(destino))
             continue;

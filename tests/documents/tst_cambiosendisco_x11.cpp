@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 
 // Last: the X headers define macros (None, FocusIn, ...) that Qt's names would collide with.
 #include <X11/Xlib.h>
@@ -80,19 +79,6 @@ void tst_CambiosEnDiscoX11::changeIsAskedAboutWhenTheWindowComesBack()
     XCloseDisplay(x);
 }
 
-int main(int argc, char *argv[])
-{
-    XDisplay server;
-    if (!server.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(server.error()));
-        return 1;
-    }
-    qputenv("DISPLAY", server.name().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    tst_CambiosEnDiscoX11 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+X11_TEST_MAIN(tst_CambiosEnDiscoX11)
 
 #include "tst_cambiosendisco_x11.moc"

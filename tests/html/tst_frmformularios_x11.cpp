@@ -6,12 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <cstdio>
 #include <memory>
-
-namespace {
-XDisplay *servidor = nullptr;
-}
 
 // The form wizards on a real X server with no window manager: what the desktop's close request does to
 // a wizard with and without a close box, and which field really holds the keyboard after a refusal.
@@ -66,7 +61,7 @@ void tst_FrmFormulariosX11::cierreDelEscritorioEsSalir()
     QVERIFY(d);
     for (QLineEdit *e : d->findChildren<QLineEdit *>())
         e->setText(QStringLiteral("1"));
-    servidor->requestClose(XDisplay::Window(d->winId()));
+    testXServer()->requestClose(XDisplay::Window(d->winId()));
     QTRY_VERIFY(!d->isVisible());
     QCOMPARE(d->result(), int(QDialog::Rejected));
     QCOMPARE(marked(m_f->editor()), QStringLiteral("ab|cd"));
@@ -104,20 +99,6 @@ void tst_FrmFormulariosX11::elTecladoVaAlCampoDelError()
     QVERIFY(d->isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    XDisplay x;
-    if (!x.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(x.error()));
-        return 1;
-    }
-    servidor = &x;
-    qputenv("DISPLAY", x.name().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    tst_FrmFormulariosX11 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+X11_TEST_MAIN(tst_FrmFormulariosX11)
 
 #include "tst_frmformularios_x11.moc"

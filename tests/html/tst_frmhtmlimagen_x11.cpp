@@ -9,12 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
-
-namespace {
-XDisplay *servidor = nullptr;
-}
 
 // The image dialog on a real X server with no window manager: the keyboard really lands in File when
 // the tag is refused, and the desktop's close request is Exit.
@@ -65,27 +60,13 @@ void tst_FrmHtmlImagenX11::elTecladoVaAlArchivo()
 void tst_FrmHtmlImagenX11::cierreDelEscritorioEsSalir()
 {
     m_dialogo->findChild<QLineEdit *>(QStringLiteral("txtArchivo"))->setText(QStringLiteral("a.png"));
-    servidor->requestClose(XDisplay::Window(m_dialogo->winId()));
+    testXServer()->requestClose(XDisplay::Window(m_dialogo->winId()));
     QTRY_VERIFY(!m_dialogo->isVisible());
     QCOMPARE(m_dialogo->result(), int(QDialog::Rejected));
     QCOMPARE(marked(m_f->editor()), QStringLiteral("a|b"));
     QVERIFY(m_f->answers.asked.isEmpty());
 }
 
-int main(int argc, char *argv[])
-{
-    XDisplay x;
-    if (!x.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(x.error()));
-        return 1;
-    }
-    servidor = &x;
-    qputenv("DISPLAY", x.name().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    tst_FrmHtmlImagenX11 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+X11_TEST_MAIN(tst_FrmHtmlImagenX11)
 
 #include "tst_frmhtmlimagen_x11.moc"

@@ -9,11 +9,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
-XDisplay *servidor = nullptr;
 const uint32_t kEscape = 0xff1b;   // X's name for the key
 }
 
@@ -64,33 +62,19 @@ void tst_FrmManageTypeLibX11::escapeTecleadoTrasInsertar()
              QStringLiteral("a<OBJECT ID=\"Alpha\" WIDTH=\"\"  HEIGHT=\"\"  CLASSID=\"{A}\">|b"));
     QTest::qWait(100);
     QVERIFY(m_dialogo->isActiveWindow());
-    servidor->sendKey(XDisplay::Window(m_dialogo->winId()), kEscape);
+    testXServer()->sendKey(XDisplay::Window(m_dialogo->winId()), kEscape);
     QTRY_VERIFY(!m_dialogo->isVisible());
     QCOMPARE(m_dialogo->result(), int(QDialog::Rejected));
 }
 
 void tst_FrmManageTypeLibX11::cierreDelEscritorio()
 {
-    servidor->requestClose(XDisplay::Window(m_dialogo->winId()));
+    testXServer()->requestClose(XDisplay::Window(m_dialogo->winId()));
     QTRY_VERIFY(!m_dialogo->isVisible());
     QCOMPARE(marked(m_f->editor()), QStringLiteral("a|b"));
     QVERIFY(m_f->answers.asked.isEmpty());
 }
 
-int main(int argc, char *argv[])
-{
-    XDisplay x;
-    if (!x.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(x.error()));
-        return 1;
-    }
-    servidor = &x;
-    qputenv("DISPLAY", x.name().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    tst_FrmManageTypeLibX11 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+X11_TEST_MAIN(tst_FrmManageTypeLibX11)
 
 #include "tst_frmmanagetypelib_x11.moc"

@@ -12,12 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
-
-namespace {
-XDisplay *servidor = nullptr;
-}
 
 // The Template Wizard on a real X server with no window manager: which field really holds the keyboard
 // after a refusal, and the desktop's close request on a wizard without a close box.
@@ -101,27 +96,13 @@ void tst_FrmNuevaPlantillaX11::desktopCloseWritesNothing()
     QVERIFY(d);
     d->findChild<QLineEdit *>(QStringLiteral("txtNombre"))->setText(QStringLiteral("Loop"));
     d->findChild<CodeEditor *>(QStringLiteral("txtCode"))->SetText(QStringLiteral("for (;;) {}"));
-    servidor->requestClose(XDisplay::Window(d->winId()));
+    testXServer()->requestClose(XDisplay::Window(d->winId()));
     QTRY_VERIFY(!d->isVisible());
     QCOMPARE(d->result(), int(QDialog::Rejected));
     QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("plantilla1.txt"))));
     QVERIFY(m_answers->asked.isEmpty());
 }
 
-int main(int argc, char *argv[])
-{
-    XDisplay x;
-    if (!x.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(x.error()));
-        return 1;
-    }
-    servidor = &x;
-    qputenv("DISPLAY", x.name().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    tst_FrmNuevaPlantillaX11 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+X11_TEST_MAIN(tst_FrmNuevaPlantillaX11)
 
 #include "tst_frmnuevaplantilla_x11.moc"

@@ -11,6 +11,8 @@ class tst_Intercambio : public QObject {
 private slots:
     void exported_data();
     void exported();
+    void exportedFromText_data();
+    void exportedFromText();
     void imported_data();
     void imported();
     void splitLines_data();
@@ -77,6 +79,32 @@ void tst_Intercambio::exported()
     QCOMPARE(TextoExportado(doc, names), bytes);
 }
 
+// Export reads the document's bytes as the editing control holds them: its lines are split there, at every
+// kind of line break, and a final line break opens an empty last line as the control counts it.
+void tst_Intercambio::exportedFromText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("CR only") << QByteArray("function f() {\r  x;\r}\rfunction g() {\r}")
+                             << QByteArray("function f() {\r\nx;\r\n}\r\n");
+    QTest::newRow("mixed, CR LF is one break, empty lines kept")
+        << QByteArray("function f() {\r\n\r  x;\n}\n\rfunction g()") << QByteArray("function f() {\r\n\r\nx;\r\n}\r\n");
+    QTest::newRow("tab after the keyword, vertical tab before the brace")
+        << QByteArray("\tfunction\tf(a) {\r\n  x;\r\n\v}\r\nfunction g() {\r\n}\r\n")
+        << QByteArray("\tfunction\tf(a) {\r\nx;\r\n\v}\r\n");
+    QTest::newRow("never closed: through the empty line after the last break")
+        << QByteArray("function f() {\n  x;\n") << QByteArray("function f() {\r\nx;\r\n\r\n");
+    QTest::newRow("one line, no break") << QByteArray("function f() { }") << QByteArray("function f() { }\r\n");
+    QTest::newRow("empty text") << QByteArray() << QByteArray();
+}
+
+void tst_Intercambio::exportedFromText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(TextoExportado(IndiceBloques(text), {QStringLiteral("f")}), bytes);
+}
+
 void tst_Intercambio::imported_data()
 {
     QTest::addColumn<QString>("name");
@@ -94,7 +122,7 @@ void tst_Intercambio::imported()
     QFETCH(QString, eol);
     QFETCH(QString, text);
     const QStringList file = kDoc + QStringList{"}function f(x) {", "}"};
-    QCOMPARE(TextoImportado(file, IndiceBloques(file), name, eol), text);
+    QCOMPARE(TextoImportado(IndiceBloques(file), name, eol), text);
 }
 
 void tst_Intercambio::splitLines_data()

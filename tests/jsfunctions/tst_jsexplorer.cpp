@@ -22,6 +22,7 @@ private slots:
     void clickingAFunctionSelectsItsHeader();
     void clickingADocumentGoesToItsStart();
     void rescanLeavesOtherDocumentsAlone();
+    void rescanGivesEveryNodeItsNewKeyAndLabel();
     void savingRescansAndFeedsTheIndex();
     void namesDifferingOnlyInCaseOpenWithoutABox();
     void unreadableFileReportsLoadCodeFunctions();
@@ -147,6 +148,39 @@ void tst_JsExplorer::rescanLeavesOtherDocumentsAlone()
     explorer().RemoveFunctionNodes(1);
     QCOMPARE(childTexts(QStringLiteral("file-1")), QStringList());
     QCOMPARE(childTexts(QStringLiteral("file-12")), QStringList{"twelve"});
+}
+
+// A rescan after one function of many went away, or after some were added: every node under the document
+// has the key and label of its new place, no key of the old list is left over, and the function that was
+// selected does not leave another function's node selected in its place.
+void tst_JsExplorer::rescanGivesEveryNodeItsNewKeyAndLabel()
+{
+    const QString doc = QStringLiteral("file-1");
+    const auto keyOf = [&doc](int p) { return doc + QStringLiteral("#func-") + QString::number(p); };
+    QTreeWidget *tree = explorer().tvwJs();
+    explorer().LoadCodeFunctions2(1, doc, QStringLiteral("function a() {}\nfunction b(x) {}\nfunction c() {}\n"));
+    tree->setCurrentItem(explorer().nodo(keyOf(1)));
+    QCOMPARE(tree->selectedItems().size(), 1);
+
+    const QList<QStringList> lists = {{"b(x)", "c"}, {"b(x)", "c", "d", "e(y)"}, {}, {"a"}};
+    for (const QStringList &labels : lists) {
+        QString text;
+        for (const QString &label : labels)
+            text += QStringLiteral("function ") + (label.contains(u'(') ? label : label + QStringLiteral("()"))
+                    + QStringLiteral(" {}\n");
+        explorer().LoadCodeFunctions2(1, doc, text);
+        QCOMPARE(childTexts(doc), labels);
+        for (int p = 1; p <= labels.size(); ++p) {
+            QTreeWidgetItem *node = explorer().nodo(keyOf(p));
+            QVERIFY2(node, qPrintable(keyOf(p)));
+            QCOMPARE(node->text(0), labels.at(p - 1));
+            QCOMPARE(node->parent(), explorer().nodo(doc));
+            QCOMPARE(JsExplorer::clave(node), keyOf(p));
+        }
+        QCOMPARE(explorer().nodo(keyOf(int(labels.size()) + 1)), nullptr);
+        for (const QTreeWidgetItem *item : tree->selectedItems())
+            QVERIFY2(!JsExplorer::clave(item).contains(QLatin1String("#func-")), qPrintable(JsExplorer::clave(item)));
+    }
 }
 
 void tst_JsExplorer::savingRescansAndFeedsTheIndex()

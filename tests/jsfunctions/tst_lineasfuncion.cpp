@@ -35,6 +35,10 @@ void tst_LineasFuncion::bloque_data()
         << QByteArray("function castArrayLike (x) {\n}\nfunction castArray () {\n}\n") << "castArray" << 2 << 3;
     QTest::newRow("keyword in capitals, tabs around")
         << QByteArray("\tFUNCTION Init(a)\t{\n\t}\t\n") << "init(a)" << 0 << 1;
+    QTest::newRow("tab and NUL inside the header read as blanks")
+        << QByteArray("function init2() {\n}\nfunction\tinit\0(a) {\n}\n", 43) << "init" << 2 << 3;
+    QTest::newRow("a name ending in a blank does not match the line's trimmed end")
+        << QByteArray("function f\t\n}\nfunction f () {\n}\n") << "f " << 2 << 3;
     QTest::newRow("CR-only and mixed breaks")
         << QByteArray("var a;\rfunction f() {\r\n  x();\r}\nfunction g() {\n}\n") << "f" << 1 << 3;
     QTest::newRow("letters beyond ASCII")

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstdlib>
 
 // Last: the X headers define macros (None, FocusIn, KeyPress, ...) that Qt's names would collide with.
@@ -160,19 +159,6 @@ void tst_frmMainX11::typedKeysReachTheActiveEditor()
     QVERIFY(!docs.txtCode(2)->GetText().contains(QStringLiteral("d4")));
 }
 
-int main(int argc, char *argv[])
-{
-    XDisplay server;
-    if (!server.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(server.error()));
-        return 1;
-    }
-    qputenv("DISPLAY", server.name().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    tst_frmMainX11 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+X11_TEST_MAIN(tst_frmMainX11)
 
 #include "tst_frmmain_x11.moc"

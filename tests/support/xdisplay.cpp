@@ -1,8 +1,10 @@
 #include "support/xdisplay.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,7 +34,30 @@ void send(xcb_connection_t *c, XDisplay::Window to, uint32_t mask, const Event &
     xcb_flush(c);
 }
 
+XDisplay *g_testServer = nullptr;
+
 } // namespace
+
+int runOnPrivateXServer(int argc, char *argv[], const std::function<int()> &tests)
+{
+    XDisplay server;
+    if (!server.error().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(server.error()));
+        return 1;
+    }
+    qputenv("DISPLAY", server.name().toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    g_testServer = &server;
+    const int result = tests();
+    g_testServer = nullptr;
+    return result;
+}
+
+XDisplay *testXServer()
+{
+    return g_testServer;
+}
 
 XDisplay::XDisplay()
 {

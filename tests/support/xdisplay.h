@@ -53,3 +53,21 @@ private:
     Window m_root = 0;
     Window m_own = 0;
 };
+
+// Starts a private X server, points DISPLAY and Qt's xcb platform at it, makes the application and runs
+// tests, with testXServer() answering the server meanwhile. 1 when the server does not start: a test
+// that needs one fails rather than passing without it.
+int runOnPrivateXServer(int argc, char *argv[], const std::function<int()> &tests);
+// The server runOnPrivateXServer started, for the tests to drive; null outside it.
+XDisplay *testXServer();
+
+// main() of a test class that runs on a private X server of its own.
+#define X11_TEST_MAIN(TestClass)                                                                             \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        return runOnPrivateXServer(argc, argv, [&] {                                                         \
+            TestClass test;                                                                                  \
+            QTEST_SET_MAIN_SOURCE_PATH                                                                       \
+            return QTest::qExec(&test, argc, argv);                                                          \
+        });                                                                                                  \
+    }
