@@ -143,6 +143,17 @@ qcFormatBlock *qcDocument::AddFormatBlock(const QString &Text, const QString &Fo
     return block.get();
 }
 
+void qcDocument::AddLineBlocks(int count, const std::function<QString(int)> &lineAt, const QString &FontName,
+                               double FontSize, bool FontBold, bool FontItalic, bool FontUnderline,
+                               qint32 FontColor, int Align, double IndentLeft, double IndentRight)
+{
+    qcFormatBlock look(m_state);
+    setContent(&look, QString(), FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
+               IndentLeft, IndentRight, 0);
+    m_items.AddLines(look, count, lineAt);
+    m_state->layoutChanged = true;
+}
+
 void qcDocument::setContent(qcFormatBlock *block, const QString &Text, const QString &FontName, double FontSize,
                             bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
                             double IndentLeft, double IndentRight, double Width)

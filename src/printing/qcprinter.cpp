@@ -47,6 +47,7 @@ qcPrinter::qcPrinter(std::unique_ptr<PrintDevice> printer) : m_device(std::move(
     }
     m_orientOkay = orientationTest();
     m_document = std::make_unique<qcDocument>(&m_state);
+    m_scratch = std::make_unique<qcFormatBlock>(&m_state);
     m_document->paginate = [this] { paginate(); };
 }
 
@@ -117,8 +118,29 @@ Checkpoint qcPrinter::layoutPage(int page, const Checkpoint &from, QPainter *pai
     int item = from.firstItem;
     int line = from.resumeLine;
     while (item <= items.Count()) {
-        qcFormatBlock &block = *items.at(item);
-        if (block.ItemChanged() || m_state.forceMeasure)
+        qcFormatBlock *own = items.blockAt(item);
+        if (!own) {
+            // A plain line that fits whole is placed by its height alone; only one drawn or split is loaded.
+            const double height = items.lineHeight(item);
+            const bool known = height >= 0 && !m_state.forceMeasure;
+            if (!painter && known && line == 0 && height <= remaining) {
+                y += height;
+                remaining -= height;
+                empty = false;
+                ++item;
+                continue;
+            }
+            items.loadLine(item, *m_scratch);
+            if (!painter && line == 0 && m_scratch->HeightTwip <= remaining) {
+                y += m_scratch->HeightTwip;
+                remaining -= m_scratch->HeightTwip;
+                empty = false;
+                ++item;
+                continue;
+            }
+        }
+        qcFormatBlock &block = own ? *own : *m_scratch;
+        if (own && (block.ItemChanged() || m_state.forceMeasure))
             block.GetSize(true);
         const int n = int(block.lines.size());
         line = std::clamp(line, 0, n - 1);

@@ -66,6 +66,7 @@ private:
     PrintState m_state;
     FontCache m_fonts;
     std::unique_ptr<qcDocument> m_document;
+    std::unique_ptr<qcFormatBlock> m_scratch;   // the plain line being laid out or drawn
     int m_printerNumber = -1;
     int m_orientation = PrintDevice::Portrait;
     bool m_orientOkay = false;

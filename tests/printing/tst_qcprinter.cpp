@@ -78,6 +78,9 @@ private slots:
     void emptyDocumentHasOnePage();
     void badInputStaysOnThePage_data();
     void badInputStaysOnThePage();
+    void lineBlocksLayOutLikeFormatBlocks_data();
+    void lineBlocksLayOutLikeFormatBlocks();
+    void lineBlocksBecomeBlocksWhenAskedFor();
 
 private:
     QString m_pdf;
@@ -465,6 +468,93 @@ void tst_qcPrinter::badInputStaysOnThePage()
         }
         QVERIFY(drewInside);
     }
+}
+
+void tst_qcPrinter::lineBlocksLayOutLikeFormatBlocks_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QStringList numbered;
+    for (int i = 1; i <= 300; ++i)
+        numbered << QStringLiteral("Line %1 of the listing").arg(i);
+    QTest::newRow("short lines") << numbered;
+    QStringList wrapping;
+    for (int i = 1; i <= 40; ++i)
+        wrapping << QStringLiteral("word%1 ").arg(i).repeated(60);
+    wrapping << QString(30000, QLatin1Char('y'));   // taller than a page
+    QTest::newRow("lines wrapping over the page ends") << wrapping;
+    QTest::newRow("markup, empty lines and wide characters")
+        << QStringList{QStringLiteral("<b>bold</b> and <size=30>big"), QString(), QStringLiteral("x < y > z"),
+                       QString::fromUtf8("e\u0301 \u4e2d\u6587 \U0001F600 \u05e9\u05dc\u05d5\u05dd"),
+                       QStringLiteral("if (a<b && c>d) {"), QStringLiteral("<force>"), QString()};
+}
+
+// The print preview keeps its lines as plain lines: they must fill and draw the pages exactly as blocks of
+// their own would.
+void tst_qcPrinter::lineBlocksLayOutLikeFormatBlocks()
+{
+    QFETCH(QStringList, lines);
+    qcPrinter blocks, plain;
+    setUpListing(blocks.Document());
+    setUpListing(plain.Document());
+    for (const QString &line : lines)
+        addLine(blocks.Document(), line);
+    plain.Document().AddLineBlocks(int(lines.size()), [&](int i) { return lines[i]; }, kCourier, 10, false,
+                                   false, false, 0, 0, 0, 0);
+    QCOMPARE(plain.Document().DocumentItems().Count(), int(lines.size()));
+    int pages = 0;
+    // Twice: the second count goes by the heights the first one measured.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qcPrinter *engine : {&blocks, &plain})
+            engine->Document().setMarginTop(1 + pass * 0.5);
+        pages = blocks.Document().Pages();
+        QCOMPARE(plain.Document().Pages(), pages);
+        for (int p = 1; p <= pages; ++p) {
+            const Checkpoint a = blocks.Document().checkpoints[p - 1];
+            const Checkpoint b = plain.Document().checkpoints[p - 1];
+            QCOMPARE(b.firstItem, a.firstItem);
+            QCOMPARE(b.resumeLine, a.resumeLine);
+            QCOMPARE(b.resumePosition, a.resumePosition);
+        }
+    }
+    auto picture = [](qcPrinter &engine, int page) {
+        QImage image(400, 566, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(400 / engine.printer().printableTwips().width(), 400 / engine.printer().printableTwips().width());
+        engine.drawPage(painter, page);
+        return image;
+    };
+    // From the last page backwards too, so that a page is also drawn from the records alone.
+    for (int p : {pages, 1, (pages + 1) / 2})
+        QVERIFY2(picture(plain, p) == picture(blocks, p), qPrintable(QStringLiteral("page %1").arg(p)));
+}
+
+void tst_qcPrinter::lineBlocksBecomeBlocksWhenAskedFor()
+{
+    qcPrinter engine;
+    qcDocument &doc = engine.Document();
+    setUpListing(doc);
+    const QStringList lines{QStringLiteral("alpha"), QString::fromUtf8("b\u00e9ta"), QStringLiteral("gamma")};
+    doc.AddLineBlocks(3, [&](int i) { return lines[i]; }, kCourier, 10, false, false, false, 0, 0, 0, 0);
+    qcolDocItems &items = doc.DocumentItems();
+    doc.AddFormatBlock(QStringLiteral("keyed"), kCourier, 10, false, false, false, 0, 0, 0, 0, 0, false, false,
+                       false, QStringLiteral("k"), QVariant(2));
+    items.Remove(1);
+    QStringList texts;
+    for (int i = 1; i <= items.Count(); ++i)
+        texts << items.Item(i)->Text();
+    QCOMPARE(texts, (QStringList{QStringLiteral("keyed"), lines[1], lines[2]}));
+    QCOMPARE(items.Item(QStringLiteral("K"))->Text(), QStringLiteral("keyed"));
+    QCOMPARE(items.at(2)->FontName(), kCourier);
+    QCOMPARE(items.at(2)->FontSize(), 10.0);
+
+    // A line handed out is a block like any other: what is changed on it reaches the pages.
+    const int pages = doc.Pages();
+    items.at(3)->setLineSpacing(doc.AvailableHeight());
+    QCOMPARE(doc.Pages(), pages + 1);
+    QCOMPARE(items.at(3)->StartPage, 2);
+    QCOMPARE(engine.PrintDoc(0, 0, 1, true), qcPrinter::PrintResult::Printed);
+    QCOMPARE(pdfText(m_pdf, 2).contains(QLatin1String("gamma")), true);
 }
 
 QTEST_MAIN(tst_qcPrinter)
