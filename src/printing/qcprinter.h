@@ -53,6 +53,18 @@ public:
     bool orientationTest();
 
 private:
+    // Blocks placed side by side, at one top, as one piece of the layout.
+    struct Unit {
+        int last;               // its last item
+        double height;          // of its tallest block
+        bool keepWithNext;
+        bool newPage;
+    };
+
+    double heightOf(int item);
+    Unit unitAt(int item);
+    qcFormatBlock &loaded(int item);
+    void drawAbsolute(QPainter &painter, int page);
     Checkpoint checkpointFor(int page);
     Checkpoint layoutPage(int page, const Checkpoint &from, QPainter *painter, bool record);
     void drawBlock(QPainter &painter, qcFormatBlock &block, int firstLine, int endLine, double top, double height);
