@@ -89,6 +89,12 @@ public:
     std::vector<Checkpoint> checkpoints;
 
 private:
+    double margin(int side) const;
+    void setMargin(int side, double v);
+    // The header (footer false) or footer block of a page kind, null for an unknown kind.
+    qcFormatBlock *band(bool footer, int PageType) const;
+    void showBand(bool footer, int PageType, bool shown);
+    void copyBand(bool footer, int FromItem, int ToItem);
     void setContent(qcFormatBlock *block, const QString &Text, const QString &FontName, double FontSize,
                     bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
                     double IndentLeft, double IndentRight, double Width);
