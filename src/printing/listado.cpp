@@ -76,9 +76,8 @@ void build(qcPrinter &engine, const QString &filePath, const QDateTime &when, in
     doc.SetHeader(0, true);
     doc.SetFooterContent(0, footerText(width), kCourier, 10, false, false, false, 0, 1, 0, 0, 0);
     doc.SetFooter(0, true);
-    for (int i = 0; i < lineCount; ++i)
-        doc.AddFormatBlock(printableLine(lineAt(i)), kCourier, 10, false, false, false, 0, 0, 0, 0, 0, false,
-                           false, false);
+    doc.AddLineBlocks(lineCount, [&lineAt](int i) { return printableLine(lineAt(i)); }, kCourier, 10, false,
+                      false, false, 0, 0, 0, 0);
 }
 
 } // namespace Listado

@@ -8,10 +8,17 @@
 
 namespace {
 
-QString headerKey(int kind) { return QString::number(kind) + QStringLiteral("Head"); }
-QString footerKey(int kind) { return QString::number(kind) + QStringLiteral("Foot"); }
+// A header or footer block is found in its list by the page kind's digit and the band's name.
+QString bandKey(int kind, bool footer)
+{
+    return QString::number(kind) + (footer ? QStringLiteral("Foot") : QStringLiteral("Head"));
+}
 
 bool validKind(int kind) { return kind >= 0 && kind <= 4; }
+
+enum MarginSide { Top, Bottom, Left, Right };
+constexpr double PrintState::*kMargins[] = {&PrintState::marginTop, &PrintState::marginBottom,
+                                            &PrintState::marginLeft, &PrintState::marginRight};
 
 } // namespace
 
@@ -37,7 +44,7 @@ void qcDocument::Reset()
     m_headerShown.fill(false);
     m_footerShown.fill(false);
     for (int kind = 0; kind <= 4; ++kind) {
-        for (const QString &key : {headerKey(kind), footerKey(kind)}) {
+        for (const QString &key : {bandKey(kind, false), bandKey(kind, true)}) {
             auto block = std::make_shared<qcFormatBlock>(m_state, true);
             block->setFontName(QStringLiteral("Arial"));
             block->setFontSize(10);
@@ -52,34 +59,22 @@ void qcDocument::Reset()
 int qcDocument::ScaleMode() const { return m_state->scaleMode; }
 void qcDocument::setScaleMode(int mode) { m_state->scaleMode = mode; }
 
-double qcDocument::MarginTop() const { return m_state->fromTwips(m_state->marginTop); }
-double qcDocument::MarginBottom() const { return m_state->fromTwips(m_state->marginBottom); }
-double qcDocument::MarginLeft() const { return m_state->fromTwips(m_state->marginLeft); }
-double qcDocument::MarginRight() const { return m_state->fromTwips(m_state->marginRight); }
+double qcDocument::margin(int side) const { return m_state->fromTwips(m_state->*kMargins[side]); }
 
-void qcDocument::setMarginTop(double v)
+void qcDocument::setMargin(int side, double v)
 {
-    m_state->marginTop = m_state->toTwips(v);
+    m_state->*kMargins[side] = m_state->toTwips(v);
     m_state->layoutChanged = true;
 }
 
-void qcDocument::setMarginBottom(double v)
-{
-    m_state->marginBottom = m_state->toTwips(v);
-    m_state->layoutChanged = true;
-}
-
-void qcDocument::setMarginLeft(double v)
-{
-    m_state->marginLeft = m_state->toTwips(v);
-    m_state->layoutChanged = true;
-}
-
-void qcDocument::setMarginRight(double v)
-{
-    m_state->marginRight = m_state->toTwips(v);
-    m_state->layoutChanged = true;
-}
+double qcDocument::MarginTop() const { return margin(Top); }
+double qcDocument::MarginBottom() const { return margin(Bottom); }
+double qcDocument::MarginLeft() const { return margin(Left); }
+double qcDocument::MarginRight() const { return margin(Right); }
+void qcDocument::setMarginTop(double v) { setMargin(Top, v); }
+void qcDocument::setMarginBottom(double v) { setMargin(Bottom, v); }
+void qcDocument::setMarginLeft(double v) { setMargin(Left, v); }
+void qcDocument::setMarginRight(double v) { setMargin(Right, v); }
 
 void qcDocument::setPageSize(int code)
 {
@@ -143,10 +138,23 @@ qcFormatBlock *qcDocument::AddFormatBlock(const QString &Text, const QString &Fo
     return block.get();
 }
 
+void qcDocument::AddLineBlocks(int count, const std::function<QString(int)> &lineAt, const QString &FontName,
+                               double FontSize, bool FontBold, bool FontItalic, bool FontUnderline,
+                               qint32 FontColor, int Align, double IndentLeft, double IndentRight)
+{
+    qcFormatBlock look(m_state);
+    setContent(&look, QString(), FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
+               IndentLeft, IndentRight, 0);
+    m_items.AddLines(look, count, lineAt);
+    m_state->layoutChanged = true;
+}
+
 void qcDocument::setContent(qcFormatBlock *block, const QString &Text, const QString &FontName, double FontSize,
                             bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
                             double IndentLeft, double IndentRight, double Width)
 {
+    if (!block)
+        return;
     block->setText(Text);
     block->setFontName(FontName);
     block->setFontSize(FontSize);
@@ -166,58 +174,44 @@ void qcDocument::SetHeaderContent(int PageType, const QString &Text, const QStri
                                   bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
                                   double IndentLeft, double IndentRight, double Width)
 {
-    if (qcFormatBlock *block = Header(PageType))
-        setContent(block, Text, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
-                   IndentLeft, IndentRight, Width);
+    setContent(Header(PageType), Text, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
+               IndentLeft, IndentRight, Width);
 }
 
 void qcDocument::SetFooterContent(int PageType, const QString &Text, const QString &FontName, double FontSize,
                                   bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
                                   double IndentLeft, double IndentRight, double Width)
 {
-    if (qcFormatBlock *block = Footer(PageType))
-        setContent(block, Text, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
-                   IndentLeft, IndentRight, Width);
+    setContent(Footer(PageType), Text, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor, Align,
+               IndentLeft, IndentRight, Width);
 }
 
-qcFormatBlock *qcDocument::Header(int PageType) const
+qcFormatBlock *qcDocument::band(bool footer, int PageType) const
 {
-    return validKind(PageType) ? m_headerFooter.Item(headerKey(PageType)).get() : nullptr;
+    return validKind(PageType) ? m_headerFooter.Item(bandKey(PageType, footer)).get() : nullptr;
 }
 
-qcFormatBlock *qcDocument::Footer(int PageType) const
-{
-    return validKind(PageType) ? m_headerFooter.Item(footerKey(PageType)).get() : nullptr;
-}
+qcFormatBlock *qcDocument::Header(int PageType) const { return band(false, PageType); }
+qcFormatBlock *qcDocument::Footer(int PageType) const { return band(true, PageType); }
 
 bool qcDocument::headerShown(int PageType) const { return validKind(PageType) && m_headerShown[PageType]; }
 bool qcDocument::footerShown(int PageType) const { return validKind(PageType) && m_footerShown[PageType]; }
 
-void qcDocument::SetHeader(int PageType, bool shown)
+void qcDocument::showBand(bool footer, int PageType, bool shown)
 {
     if (!validKind(PageType))
         return;
-    m_headerShown[PageType] = shown;
+    (footer ? m_footerShown : m_headerShown)[PageType] = shown;
     if (shown) {
-        qcFormatBlock *block = Header(PageType);
+        qcFormatBlock *block = band(footer, PageType);
         block->setDisplayText(replacePlaceholders(block->Text(), {1, m_pages, m_appName}));
         block->GetSize();
     }
     m_state->layoutChanged = true;
 }
 
-void qcDocument::SetFooter(int PageType, bool shown)
-{
-    if (!validKind(PageType))
-        return;
-    m_footerShown[PageType] = shown;
-    if (shown) {
-        qcFormatBlock *block = Footer(PageType);
-        block->setDisplayText(replacePlaceholders(block->Text(), {1, m_pages, m_appName}));
-        block->GetSize();
-    }
-    m_state->layoutChanged = true;
-}
+void qcDocument::SetHeader(int PageType, bool shown) { showBand(false, PageType, shown); }
+void qcDocument::SetFooter(int PageType, bool shown) { showBand(true, PageType, shown); }
 
 void qcDocument::copyLook(const qcFormatBlock &from, qcFormatBlock &to)
 {
@@ -237,17 +231,14 @@ void qcDocument::copyLook(const qcFormatBlock &from, qcFormatBlock &to)
     to.ShowBorder = from.ShowBorder;
 }
 
-void qcDocument::HeaderCopy(int FromItem, int ToItem)
+void qcDocument::copyBand(bool footer, int FromItem, int ToItem)
 {
     if (validKind(FromItem) && validKind(ToItem))
-        copyLook(*Header(FromItem), *Header(ToItem));
+        copyLook(*band(footer, FromItem), *band(footer, ToItem));
 }
 
-void qcDocument::FooterCopy(int FromItem, int ToItem)
-{
-    if (validKind(FromItem) && validKind(ToItem))
-        copyLook(*Footer(FromItem), *Footer(ToItem));
-}
+void qcDocument::HeaderCopy(int FromItem, int ToItem) { copyBand(false, FromItem, ToItem); }
+void qcDocument::FooterCopy(int FromItem, int ToItem) { copyBand(true, FromItem, ToItem); }
 
 int qcDocument::kind(const std::array<bool, 5> &shown, int page, bool lastPageHandling) const
 {

@@ -53,6 +53,11 @@ public:
                                   bool bAbsolute, bool KeepWithNext, const QString &sKey = QString(),
                                   const QVariant &BeforeObject = QVariant(), const QVariant &AfterObject = QVariant(),
                                   bool CalculateSize = true);
+    // Appends one block per line read through lineAt, all with one look. The lines keep their text in one
+    // compact store and become blocks of their own only when asked for, so a long listing stays small.
+    void AddLineBlocks(int count, const std::function<QString(int)> &lineAt, const QString &FontName,
+                       double FontSize, bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor,
+                       int Align, double IndentLeft, double IndentRight);
     void SetHeaderContent(int PageType, const QString &Text, const QString &FontName, double FontSize,
                           bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
                           double IndentLeft, double IndentRight, double Width);
@@ -84,6 +89,12 @@ public:
     std::vector<Checkpoint> checkpoints;
 
 private:
+    double margin(int side) const;
+    void setMargin(int side, double v);
+    // The header (footer false) or footer block of a page kind, null for an unknown kind.
+    qcFormatBlock *band(bool footer, int PageType) const;
+    void showBand(bool footer, int PageType, bool shown);
+    void copyBand(bool footer, int FromItem, int ToItem);
     void setContent(qcFormatBlock *block, const QString &Text, const QString &FontName, double FontSize,
                     bool FontBold, bool FontItalic, bool FontUnderline, qint32 FontColor, int Align,
                     double IndentLeft, double IndentRight, double Width);

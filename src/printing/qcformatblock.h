@@ -76,6 +76,7 @@ public:
     double indentLeftTwips() const { return m_indentLeft; }
     double indentRightTwips() const { return m_indentRight; }
     double lineSpacingTwips() const { return m_lineSpacing; }
+    double topTwips() const { return m_top; }
     double borderMarginTwips() const { return m_borderMargin; }
     double HeightTwip = 0;
 

@@ -1,10 +1,15 @@
 #include "printing/qcoldocitems.h"
 
 #include "printing/printstate.h"
+#include "printing/qcformatblock.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kGrowth = 1000;
+// Plain lines are kept in buffers of this size, so that the text is never held twice while it grows.
+constexpr qsizetype kBufferBytes = 1 << 20;
 
 int compareKeys(const QString &a, const QString &b)
 {
@@ -82,9 +87,9 @@ void qcolDocItems::Add(const Entry &item, const QString &key, const QVariant &be
         position = a + 1;
 
     reserveInSteps(m_items);
-    reserveInSteps(m_keys);
+    reserveInSteps(m_lineOf);
     m_items.insert(position - 1, item);
-    m_keys.insert(position - 1, key);
+    m_lineOf.insert(position - 1, -1);
     if (position <= m_items.size() - 1) {
         for (auto &entry : m_index) {
             if (entry.second >= position)
@@ -105,6 +110,7 @@ const qcolDocItems::Entry &qcolDocItems::Item(const QVariant &indexKey) const
     const int position = find(indexKey);
     if (position == 0)
         throw qcColError(qcColError::KeyNotFound, QStringLiteral("Index or Key not found in collection"));
+    ownBlock(position);
     return m_items[position - 1];
 }
 
@@ -113,11 +119,10 @@ void qcolDocItems::Remove(const QVariant &indexKey)
     const int position = find(indexKey);
     if (position == 0)
         throw qcColError(qcColError::KeyNotFound, QStringLiteral("Index or Key not found in collection"));
-    const QString key = m_keys[position - 1];
     m_items.remove(position - 1);
-    m_keys.remove(position - 1);
+    m_lineOf.remove(position - 1);
     for (int i = 0; i < m_index.size(); ++i) {
-        if (m_index[i].second == position && !key.isEmpty() && compareKeys(m_index[i].first, key) == 0) {
+        if (m_index[i].second == position) {
             m_index.remove(i);
             --i;
         } else if (m_index[i].second > position) {
@@ -132,7 +137,87 @@ void qcolDocItems::Remove(const QVariant &indexKey)
 void qcolDocItems::Clear()
 {
     m_items.clear();
-    m_keys.clear();
+    m_lineOf.clear();
+    m_lines.clear();
     m_index.clear();
     m_lastPosition = 0;
+}
+
+void qcolDocItems::Lines::append(const QString &line)
+{
+    const QByteArray utf8 = line.toUtf8();
+    if (buffers.empty() || buffers.back().bytes.capacity() - buffers.back().bytes.size() < utf8.size()) {
+        Buffer fresh{offsets.empty() ? 0 : offsets.back(), QByteArray()};
+        fresh.bytes.reserve(std::max(kBufferBytes, utf8.size()));
+        buffers.push_back(std::move(fresh));
+    }
+    buffers.back().bytes.append(utf8);
+    if (offsets.empty())
+        offsets.push_back(0);
+    offsets.push_back(offsets.back() + utf8.size());
+}
+
+QString qcolDocItems::Lines::text(int line) const
+{
+    const qint64 start = offsets[size_t(line)];
+    const auto after = std::upper_bound(buffers.begin(), buffers.end(), start,
+                                        [](qint64 offset, const Buffer &b) { return offset < b.first; });
+    const Buffer &buffer = *(after - 1);
+    return QString::fromUtf8(buffer.bytes.constData() + (start - buffer.first), offsets[size_t(line) + 1] - start);
+}
+
+const qcFormatBlock &qcolDocItems::Lines::look(int line) const
+{
+    const auto after = std::upper_bound(looks.begin(), looks.end(), line,
+                                        [](int l, const Look &look) { return l < look.firstLine; });
+    return *(after - 1)->block;
+}
+
+void qcolDocItems::AddLines(const qcFormatBlock &look, int count, const std::function<QString(int)> &lineAt)
+{
+    if (count <= 0)
+        return;
+    const int first = int(m_lines.heights.size());
+    m_lines.looks.push_back({first, std::make_shared<const qcFormatBlock>(look)});
+    m_lines.offsets.reserve(m_lines.offsets.size() + size_t(count) + 1);
+    m_lines.heights.reserve(m_lines.heights.size() + size_t(count));
+    m_items.reserve(m_items.size() + count);
+    m_lineOf.reserve(m_lineOf.size() + count);
+    for (int i = 0; i < count; ++i) {
+        m_lines.append(lineAt(i));
+        m_lines.heights.push_back(-1);
+        m_items.append(nullptr);
+        m_lineOf.append(first + i);
+    }
+    if (m_state)
+        m_state->layoutChanged = true;
+}
+
+void qcolDocItems::loadLine(int position, qcFormatBlock &scratch)
+{
+    const int line = m_lineOf[position - 1];
+    // Loading is no change to the document: the flag the text setter raises is put back.
+    const bool changed = m_state->layoutChanged;
+    scratch = m_lines.look(line);
+    scratch.setText(m_lines.text(line));
+    scratch.GetSize(true);
+    m_state->layoutChanged = changed;
+    m_lines.heights[size_t(line)] = scratch.HeightTwip;
+}
+
+// A plain line handed out may be changed through the block it becomes, and it has kept no page of its
+// own: the layout is found again.
+void qcolDocItems::ownBlock(int position) const
+{
+    Entry &slot = m_items[position - 1];
+    if (slot)
+        return;
+    const int line = m_lineOf[position - 1];
+    auto block = std::make_shared<qcFormatBlock>(m_lines.look(line));
+    block->setText(m_lines.text(line));
+    block->GetSize();
+    slot = std::move(block);
+    m_lineOf[position - 1] = -1;
+    if (m_state)
+        m_state->layoutChanged = true;
 }

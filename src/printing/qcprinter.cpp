@@ -47,6 +47,7 @@ qcPrinter::qcPrinter(std::unique_ptr<PrintDevice> printer) : m_device(std::move(
     }
     m_orientOkay = orientationTest();
     m_document = std::make_unique<qcDocument>(&m_state);
+    m_scratch = std::make_unique<qcFormatBlock>(&m_state);
     m_document->paginate = [this] { paginate(); };
 }
 
@@ -103,11 +104,66 @@ void qcPrinter::paginate()
         doc.checkpoints.push_back(next);
         cp = next;
     }
+    // An absolute block may stand on a page after the body's last one: the document runs on to it.
+    qcolDocItems &absolute = doc.AbsoluteItems();
+    for (int i = 1; i <= absolute.Count(); ++i) {
+        for (; page < absolute.at(i)->AbsPage; ++page) {
+            Checkpoint beyond;
+            beyond.valid = true;
+            beyond.firstItem = doc.DocumentItems().Count() + 1;
+            doc.checkpoints.push_back(beyond);
+        }
+    }
     doc.setPagesFound(page);
     m_state.layoutChanged = false;
     m_state.forceMeasure = false;
 }
 
+double qcPrinter::heightOf(int item)
+{
+    qcolDocItems &items = m_document->DocumentItems();
+    if (qcFormatBlock *own = items.blockAt(item)) {
+        if (own->ItemChanged() || m_state.forceMeasure)
+            own->GetSize(true);
+        return own->HeightTwip;
+    }
+    if (items.lineHeight(item) < 0 || m_state.forceMeasure)
+        items.loadLine(item, *m_scratch);
+    return items.lineHeight(item);
+}
+
+qcPrinter::Unit qcPrinter::unitAt(int item)
+{
+    qcolDocItems &items = m_document->DocumentItems();
+    Unit unit{item, heightOf(item), false, false};
+    while (true) {
+        const qcFormatBlock *block = items.blockAt(unit.last);
+        if (!block)
+            break;
+        unit.keepWithNext |= block->KeepWithNext;
+        unit.newPage |= block->NewPage;
+        if (!block->VAlignNextItem || unit.last == items.Count())
+            break;
+        ++unit.last;
+        unit.height = std::max(unit.height, heightOf(unit.last));
+    }
+    return unit;
+}
+
+qcFormatBlock &qcPrinter::loaded(int item)
+{
+    qcolDocItems &items = m_document->DocumentItems();
+    if (qcFormatBlock *own = items.blockAt(item))
+        return *own;
+    items.loadLine(item, *m_scratch);
+    return *m_scratch;
+}
+
+// Grouping, at the start of a block: a block marked NewPage opens a page of its own unless its page is still
+// empty; blocks marked VAlignNextItem stand beside the next one, at one top, as a row that is never split
+// (a row taller than a whole page falls back to one block under the other, so nothing is lost); a chain of
+// blocks (or rows) marked KeepWithNext, with the one after them, goes to the next page together when it
+// does not fit in what is left of this one but would fit on a page of its own.
 Checkpoint qcPrinter::layoutPage(int page, const Checkpoint &from, QPainter *painter, bool record)
 {
     qcolDocItems &items = m_document->DocumentItems();
@@ -116,9 +172,76 @@ Checkpoint qcPrinter::layoutPage(int page, const Checkpoint &from, QPainter *pai
     bool empty = true;
     int item = from.firstItem;
     int line = from.resumeLine;
+    auto pageFrom = [&](int first) {
+        Checkpoint next;
+        next.valid = true;
+        next.firstItem = first;
+        const qcFormatBlock *block = items.blockAt(first);
+        next.itemType = block ? block->ItemType : 1;
+        return next;
+    };
+    auto place = [&](qcFormatBlock &block, int firstLine, int endLine, double top, double height) {
+        if (record) {
+            if (firstLine == 0) {
+                block.StartPage = page;
+                block.PositionStart = top;
+            }
+            block.EndPage = page;
+            block.PositionEnd = top + height;
+        }
+        if (painter)
+            drawBlock(*painter, block, firstLine, endLine, top, std::min(height, std::max(0.0, remaining)));
+    };
     while (item <= items.Count()) {
-        qcFormatBlock &block = *items.at(item);
-        if (block.ItemChanged() || m_state.forceMeasure)
+        const qcFormatBlock *flags = line == 0 ? items.blockAt(item) : nullptr;
+        if (flags && (flags->NewPage || flags->KeepWithNext || flags->VAlignNextItem)) {
+            const Unit unit = unitAt(item);
+            if (unit.newPage && !empty)
+                return pageFrom(item);
+            double kept = unit.height;
+            for (Unit u = unit; u.keepWithNext && u.last < items.Count();) {
+                u = unitAt(u.last + 1);
+                kept += u.height;
+            }
+            if (!empty && kept > remaining && kept <= m_state.bodyHeight)
+                return pageFrom(item);
+            if (unit.last > item && unit.height <= m_state.bodyHeight) {
+                if (unit.height > remaining)
+                    return pageFrom(item);
+                for (int member = item; member <= unit.last; ++member) {
+                    qcFormatBlock &block = loaded(member);
+                    place(block, 0, int(block.lines.size()), y, block.HeightTwip);
+                }
+                y += unit.height;
+                remaining -= unit.height;
+                empty = false;
+                item = unit.last + 1;
+                continue;
+            }
+        }
+        qcFormatBlock *own = items.blockAt(item);
+        if (!own) {
+            // A plain line that fits whole is placed by its height alone; only one drawn or split is loaded.
+            const double height = items.lineHeight(item);
+            const bool known = height >= 0 && !m_state.forceMeasure;
+            if (!painter && known && line == 0 && height <= remaining) {
+                y += height;
+                remaining -= height;
+                empty = false;
+                ++item;
+                continue;
+            }
+            items.loadLine(item, *m_scratch);
+            if (!painter && line == 0 && m_scratch->HeightTwip <= remaining) {
+                y += m_scratch->HeightTwip;
+                remaining -= m_scratch->HeightTwip;
+                empty = false;
+                ++item;
+                continue;
+            }
+        }
+        qcFormatBlock &block = own ? *own : *m_scratch;
+        if (own && (block.ItemChanged() || m_state.forceMeasure))
             block.GetSize(true);
         const int n = int(block.lines.size());
         line = std::clamp(line, 0, n - 1);
@@ -131,24 +254,13 @@ Checkpoint qcPrinter::layoutPage(int page, const Checkpoint &from, QPainter *pai
         if (k == line && empty)
             placed += block.lines[k++].height;
         if (k > line) {
-            if (record) {
-                if (line == 0) {
-                    block.StartPage = page;
-                    block.PositionStart = y;
-                }
-                block.EndPage = page;
-                block.PositionEnd = y + placed;
-            }
-            if (painter)
-                drawBlock(*painter, block, line, k, y, std::min(placed, std::max(0.0, remaining)));
+            place(block, line, k, y, placed);
             y += placed;
             remaining -= placed;
             empty = false;
         }
         if (k < n) {
-            Checkpoint next;
-            next.valid = true;
-            next.firstItem = item;
+            Checkpoint next = pageFrom(item);
             next.itemType = block.ItemType;
             next.resumeLine = k;
             next.resumePosition = block.lines[k].start;
@@ -196,11 +308,33 @@ void qcPrinter::drawPage(QPainter &painter, int page)
         drawBlock(painter, *header, 0, int(header->lines.size()), m_state.marginTop, m_state.headerHeight);
     if (cp.valid)
         layoutPage(page, cp, &painter, false);
+    drawAbsolute(painter, page);
     if (qcFormatBlock *footer = m_document->pageFooter()) {
         const double top = m_state.pageHeight - m_state.marginBottom - m_state.footerHeight;
         drawBlock(painter, *footer, 0, int(footer->lines.size()), top, m_state.footerHeight);
     }
     painter.restore();
+}
+
+// Absolute blocks stand over the body on their page (AbsPage 0: on every page), Top below the top margin and
+// as far down as MaxHeight reaches (0: their own height), never past the bottom margin.
+void qcPrinter::drawAbsolute(QPainter &painter, int page)
+{
+    qcolDocItems &absolute = m_document->AbsoluteItems();
+    for (int i = 1; i <= absolute.Count(); ++i) {
+        qcFormatBlock &block = *absolute.at(i);
+        if (block.AbsPage != 0 && block.AbsPage != page)
+            continue;
+        if (block.ItemChanged() || m_state.forceMeasure)
+            block.GetSize(true);
+        const double top = m_state.marginTop + std::max(0.0, block.topTwips());
+        double height = block.HeightTwip;
+        if (block.MaxHeight > 0)
+            height = std::min(height, m_state.toTwips(block.MaxHeight));
+        height = std::min(height, m_state.pageHeight - m_state.marginBottom - top);
+        if (height > 0)
+            drawBlock(painter, block, 0, int(block.lines.size()), top, height);
+    }
 }
 
 void qcPrinter::drawBlock(QPainter &painter, qcFormatBlock &block, int firstLine, int endLine, double top,

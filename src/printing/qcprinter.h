@@ -53,6 +53,18 @@ public:
     bool orientationTest();
 
 private:
+    // Blocks placed side by side, at one top, as one piece of the layout.
+    struct Unit {
+        int last;               // its last item
+        double height;          // of its tallest block
+        bool keepWithNext;
+        bool newPage;
+    };
+
+    double heightOf(int item);
+    Unit unitAt(int item);
+    qcFormatBlock &loaded(int item);
+    void drawAbsolute(QPainter &painter, int page);
     Checkpoint checkpointFor(int page);
     Checkpoint layoutPage(int page, const Checkpoint &from, QPainter *painter, bool record);
     void drawBlock(QPainter &painter, qcFormatBlock &block, int firstLine, int endLine, double top, double height);
@@ -66,6 +78,7 @@ private:
     PrintState m_state;
     FontCache m_fonts;
     std::unique_ptr<qcDocument> m_document;
+    std::unique_ptr<qcFormatBlock> m_scratch;   // the plain line being laid out or drawn
     int m_printerNumber = -1;
     int m_orientation = PrintDevice::Portrait;
     bool m_orientOkay = false;

@@ -52,15 +52,16 @@ struct PdfWord {
     double left, top, right;
 };
 
-// Every word of page 1 with its box, in points from the page's top left corner.
-inline QList<PdfWord> pdfWords(const QString &file)
+// Every word of a page (1-based) with its box, in points from the page's top left corner.
+inline QList<PdfWord> pdfWords(const QString &file, int page = 1)
 {
+    const QString number = QString::number(page);
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
     QList<PdfWord> words;
     const QString html = runTool(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                  QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, file,
+                                  QStringLiteral("-")});
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});

@@ -78,6 +78,14 @@ private slots:
     void emptyDocumentHasOnePage();
     void badInputStaysOnThePage_data();
     void badInputStaysOnThePage();
+    void lineBlocksLayOutLikeFormatBlocks_data();
+    void lineBlocksLayOutLikeFormatBlocks();
+    void lineBlocksBecomeBlocksWhenAskedFor();
+    void grouping_data();
+    void grouping();
+    void absoluteBlocks_data();
+    void absoluteBlocks();
+    void absoluteBlockStopsAtItsMaximumHeight();
 
 private:
     QString m_pdf;
@@ -465,6 +473,260 @@ void tst_qcPrinter::badInputStaysOnThePage()
         }
         QVERIFY(drewInside);
     }
+}
+
+void tst_qcPrinter::lineBlocksLayOutLikeFormatBlocks_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QStringList numbered;
+    for (int i = 1; i <= 300; ++i)
+        numbered << QStringLiteral("Line %1 of the listing").arg(i);
+    QTest::newRow("short lines") << numbered;
+    QStringList wrapping;
+    for (int i = 1; i <= 40; ++i)
+        wrapping << QStringLiteral("word%1 ").arg(i).repeated(60);
+    wrapping << QString(30000, QLatin1Char('y'));   // taller than a page
+    QTest::newRow("lines wrapping over the page ends") << wrapping;
+    QTest::newRow("markup, empty lines and wide characters")
+        << QStringList{QStringLiteral("<b>bold</b> and <size=30>big"), QString(), QStringLiteral("x < y > z"),
+                       QString::fromUtf8("e\u0301 \u4e2d\u6587 \U0001F600 \u05e9\u05dc\u05d5\u05dd"),
+                       QStringLiteral("if (a<b && c>d) {"), QStringLiteral("<force>"), QString()};
+}
+
+// The print preview keeps its lines as plain lines: they must fill and draw the pages exactly as blocks of
+// their own would.
+void tst_qcPrinter::lineBlocksLayOutLikeFormatBlocks()
+{
+    QFETCH(QStringList, lines);
+    qcPrinter blocks, plain;
+    setUpListing(blocks.Document());
+    setUpListing(plain.Document());
+    for (const QString &line : lines)
+        addLine(blocks.Document(), line);
+    plain.Document().AddLineBlocks(int(lines.size()), [&](int i) { return lines[i]; }, kCourier, 10, false,
+                                   false, false, 0, 0, 0, 0);
+    QCOMPARE(plain.Document().DocumentItems().Count(), int(lines.size()));
+    int pages = 0;
+    // Twice: the second count goes by the heights the first one measured.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qcPrinter *engine : {&blocks, &plain})
+            engine->Document().setMarginTop(1 + pass * 0.5);
+        pages = blocks.Document().Pages();
+        QCOMPARE(plain.Document().Pages(), pages);
+        for (int p = 1; p <= pages; ++p) {
+            const Checkpoint a = blocks.Document().checkpoints[p - 1];
+            const Checkpoint b = plain.Document().checkpoints[p - 1];
+            QCOMPARE(b.firstItem, a.firstItem);
+            QCOMPARE(b.resumeLine, a.resumeLine);
+            QCOMPARE(b.resumePosition, a.resumePosition);
+        }
+    }
+    auto picture = [](qcPrinter &engine, int page) {
+        QImage image(400, 566, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(400 / engine.printer().printableTwips().width(), 400 / engine.printer().printableTwips().width());
+        engine.drawPage(painter, page);
+        return image;
+    };
+    // From the last page backwards too, so that a page is also drawn from the records alone.
+    for (int p : {pages, 1, (pages + 1) / 2})
+        QVERIFY2(picture(plain, p) == picture(blocks, p), qPrintable(QStringLiteral("page %1").arg(p)));
+}
+
+void tst_qcPrinter::lineBlocksBecomeBlocksWhenAskedFor()
+{
+    qcPrinter engine;
+    qcDocument &doc = engine.Document();
+    setUpListing(doc);
+    const QStringList lines{QStringLiteral("alpha"), QString::fromUtf8("b\u00e9ta"), QStringLiteral("gamma")};
+    doc.AddLineBlocks(3, [&](int i) { return lines[i]; }, kCourier, 10, false, false, false, 0, 0, 0, 0);
+    qcolDocItems &items = doc.DocumentItems();
+    doc.AddFormatBlock(QStringLiteral("keyed"), kCourier, 10, false, false, false, 0, 0, 0, 0, 0, false, false,
+                       false, QStringLiteral("k"), QVariant(2));
+    items.Remove(1);
+    QStringList texts;
+    for (int i = 1; i <= items.Count(); ++i)
+        texts << items.Item(i)->Text();
+    QCOMPARE(texts, (QStringList{QStringLiteral("keyed"), lines[1], lines[2]}));
+    QCOMPARE(items.Item(QStringLiteral("K"))->Text(), QStringLiteral("keyed"));
+    QCOMPARE(items.at(2)->FontName(), kCourier);
+    QCOMPARE(items.at(2)->FontSize(), 10.0);
+
+    // A line handed out is a block like any other: what is changed on it reaches the pages.
+    const int pages = doc.Pages();
+    items.at(3)->setLineSpacing(doc.AvailableHeight());
+    QCOMPARE(doc.Pages(), pages + 1);
+    QCOMPARE(items.at(3)->StartPage, 2);
+    QCOMPARE(engine.PrintDoc(0, 0, 1, true), qcPrinter::PrintResult::Printed);
+    QCOMPARE(pdfText(m_pdf, 2).contains(QLatin1String("gamma")), true);
+}
+
+// Blocks "b1", "b2"... described by tokens: the number of lines, then "k" KeepWithNext, "v" VAlignNextItem
+// (the blocks of a row take a quarter of the width each) or "n" NewPage. The body holds five and a
+// half one-line blocks.
+void tst_qcPrinter::grouping_data()
+{
+    QTest::addColumn<QString>("blocks");
+    QTest::addColumn<QList<int>>("pages");      // the page each block starts on
+    QTest::addColumn<QList<int>>("beside");     // the blocks standing beside the one before them
+    QTest::addColumn<int>("count");
+    QTest::newRow("new page") << "1 1 1n 1" << QList<int>{1, 1, 2, 2} << QList<int>{} << 2;
+    QTest::newRow("new page on an empty page adds none") << "1n 1" << QList<int>{1, 1} << QList<int>{} << 1;
+    QTest::newRow("new page on a page just begun adds none")
+        << "1 1 1 1 1 1n" << QList<int>{1, 1, 1, 1, 1, 2} << QList<int>{} << 2;
+    QTest::newRow("kept with the next one")
+        << "1 1 1 1 1k 1" << QList<int>{1, 1, 1, 1, 2, 2} << QList<int>{} << 2;
+    QTest::newRow("kept chain that fits stays") << "1 1k 1k 1" << QList<int>{1, 1, 1, 1} << QList<int>{} << 1;
+    QTest::newRow("chain longer than a page keeps what a page holds")
+        << "1 1k 1k 1k 1k 1k 1k 1" << QList<int>{1, 1, 1, 2, 2, 2, 2, 2} << QList<int>{} << 2;
+    QTest::newRow("beside") << "1v 1 1" << QList<int>{1, 1, 1} << QList<int>{2} << 1;
+    QTest::newRow("row of three") << "1v 2v 1 1" << QList<int>{1, 1, 1, 1} << QList<int>{2, 3} << 1;
+    QTest::newRow("row moves to the next page whole")
+        << "1 1 1 1 1v 2" << QList<int>{1, 1, 1, 1, 2, 2} << QList<int>{6} << 2;
+    QTest::newRow("row kept with the next block")
+        << "1 1 1 1 1v 1k 1" << QList<int>{1, 1, 1, 1, 2, 2, 2} << QList<int>{6} << 2;
+    QTest::newRow("row taller than a page stacks") << "1v 7" << QList<int>{1, 1} << QList<int>{} << 2;
+}
+
+void tst_qcPrinter::grouping()
+{
+    QFETCH(QString, blocks);
+    QFETCH(QList<int>, pages);
+    QFETCH(QList<int>, beside);
+    QFETCH(int, count);
+    qcPrinter engine;
+    qcDocument &doc = engine.Document();
+    doc.setMarginTop(0);
+    const double quarter = doc.AvailableWidth() / 4;
+    QList<qcFormatBlock *> added;
+    int slot = 0;   // the quarter of the width a block of a row takes
+    for (const QString &token : blocks.split(QLatin1Char(' '))) {
+        const int n = int(added.size()) + 1;
+        QStringList lines{QStringLiteral("b%1").arg(n)};
+        for (int i = 1; i < token.left(1).toInt(); ++i)
+            lines << QStringLiteral("c%1").arg(n);
+        qcFormatBlock *block = addLine(doc, lines.join(QLatin1Char('\n')));
+        block->KeepWithNext = token.contains(QLatin1Char('k'));
+        block->NewPage = token.contains(QLatin1Char('n'));
+        block->VAlignNextItem = token.contains(QLatin1Char('v'));
+        block->setIndentLeft(slot * quarter);
+        block->setIndentRight(block->VAlignNextItem || slot > 0 ? (3 - slot) * quarter : 0);
+        slot = block->VAlignNextItem ? slot + 1 : 0;
+        block->GetSize();
+        added << block;
+    }
+    const double oneLine = addLine(doc, QStringLiteral("x"))->HeightTwip;
+    doc.DocumentItems().Remove(doc.DocumentItems().Count());
+    doc.setMarginBottom(doc.AvailableHeight() + doc.MarginBottom() - 5.5 * oneLine);
+
+    QCOMPARE(doc.Pages(), count);
+    QList<int> found;
+    for (const qcFormatBlock *block : added)
+        found << block->StartPage;
+    QCOMPARE(found, pages);
+    for (int i = 1; i < added.size(); ++i) {
+        const bool sameTop = added[i]->StartPage == added[i - 1]->StartPage
+                             && added[i]->PositionStart == added[i - 1]->PositionStart;
+        QVERIFY2(sameTop == beside.contains(i + 1), qPrintable(QStringLiteral("b%1").arg(i + 1)));
+    }
+
+    // On paper: each block's first line on its page, a block beside another on the same printed line.
+    QCOMPARE(engine.PrintDoc(0, 0, 1, true), qcPrinter::PrintResult::Printed);
+    QCOMPARE(pdfPages(m_pdf), count);
+    for (int i = 0; i < added.size(); ++i) {
+        const QString label = QStringLiteral("b%1").arg(i + 1);
+        const QList<PdfWord> words = pdfWords(m_pdf, pages[i]);
+        const auto at = std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == label; });
+        QVERIFY2(at != words.end(), qPrintable(label));
+        if (beside.contains(i + 1)) {
+            const QString before = QStringLiteral("b%1").arg(i);
+            const auto left = std::find_if(words.begin(), words.end(),
+                                           [&](const PdfWord &w) { return w.text == before; });
+            QVERIFY(left != words.end());
+            QCOMPARE(at->top, left->top);
+            QVERIFY(at->left > left->right);
+        }
+    }
+}
+
+void tst_qcPrinter::absoluteBlocks_data()
+{
+    QTest::addColumn<int>("absPage");
+    QTest::addColumn<int>("bodyBlocks");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("shownOn");
+    QTest::newRow("on its page") << 2 << 12 << 3 << QList<int>{2};
+    QTest::newRow("page 0: on every page") << 0 << 12 << 3 << QList<int>{1, 2, 3};
+    QTest::newRow("past the body's last page") << 4 << 2 << 4 << QList<int>{4};
+}
+
+void tst_qcPrinter::absoluteBlocks()
+{
+    QFETCH(int, absPage);
+    QFETCH(int, bodyBlocks);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, shownOn);
+    qcPrinter engine;
+    qcDocument &doc = engine.Document();
+    doc.setMarginTop(0);
+    for (int i = 1; i <= bodyBlocks; ++i)
+        addLine(doc, QStringLiteral("body%1").arg(i));
+    const double oneLine = doc.DocumentItems().at(1)->HeightTwip;
+    doc.setMarginBottom(doc.AvailableHeight() + doc.MarginBottom() - 5.5 * oneLine);
+    qcFormatBlock *absolute = doc.AddFormatBlock(QStringLiteral("floating"), kCourier, 10, false, false, false, 0,
+                                                 0, doc.AvailableWidth() / 2, 0, 0, true, true, false);
+    absolute->AbsPage = absPage;
+    absolute->setTop(500);
+    QCOMPARE(doc.DocumentItems().Count(), bodyBlocks);
+    QCOMPARE(doc.AbsoluteItems().Count(), 1);
+    QVERIFY(!absolute->VAlignNextItem);
+    QCOMPARE(doc.Pages(), pages);
+
+    QCOMPARE(engine.PrintDoc(0, 0, 1, true), qcPrinter::PrintResult::Printed);
+    for (int p = 1; p <= pages; ++p) {
+        const QList<PdfWord> words = pdfWords(m_pdf, p);
+        const auto at = std::find_if(words.begin(), words.end(),
+                                     [](const PdfWord &w) { return w.text == QLatin1String("floating"); });
+        QCOMPARE(at != words.end(), shownOn.contains(p));
+        if (at != words.end()) {
+            QVERIFY2(qAbs(at->top - 25) < 4, qPrintable(QString::number(at->top)));   // 500 twips down
+            QVERIFY(qAbs(at->left - 28.35 - doc.AvailableWidth() / 40) < 1);
+        }
+    }
+}
+
+void tst_qcPrinter::absoluteBlockStopsAtItsMaximumHeight()
+{
+    qcPrinter engine;
+    qcDocument &doc = engine.Document();
+    qcFormatBlock *absolute = doc.AddFormatBlock(QStringLiteral("MMMM\nMMMM\nMMMM"), kCourier, 10, false, false,
+                                                 false, 0, 0, 0, 0, 0, false, true, false);
+    absolute->AbsPage = 1;
+    absolute->setTop(1000);
+    const double lineHeight = absolute->lines[1].height;
+    const double scale = 0.05;
+    // The lowest row the block inks, in twips from the top margin.
+    auto lowestInk = [&] {
+        QImage image(qCeil(engine.printer().printableTwips().width() * scale),
+                     qCeil(engine.printer().printableTwips().height() * scale), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(scale, scale);
+            engine.drawPage(painter, 1);
+        }
+        for (int y = image.height() - 1; y >= 0; --y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return (y + 1) / scale - doc.MarginTop();
+        return 0.0;
+    };
+    QVERIFY(lowestInk() > 1000 + 2.5 * lineHeight);
+    absolute->MaxHeight = 1.5 * lineHeight;
+    const double cut = lowestInk();
+    QVERIFY2(cut <= 1000 + 1.5 * lineHeight + 1 / scale, qPrintable(QString::number(cut)));
+    QVERIFY(cut > 1000 + 0.5 * lineHeight);
 }
 
 QTEST_MAIN(tst_qcPrinter)
