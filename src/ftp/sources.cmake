@@ -9,8 +9,13 @@ list(APPEND VELORA_CORE_SOURCES
     ftp/ftpprofile.cpp
     ftp/ftptransfer.cpp
     ftp/ftpworker.cpp
+    ftp/gestorftp.cpp
     ftp/passwordstore.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     ftp/frmconnect.cpp
+    ftp/frmmainftp.cpp
+    ftp/frmmainftplocal.cpp
+    ftp/frmmainftpservidor.cpp
+    ftp/transferencias.cpp
 )
