@@ -61,9 +61,9 @@ QTreeWidget *lista(const QString &name, QWidget *parent)
     view->header()->setSectionsClickable(true);
     // Each click on a column sorts by its text the other way round.
     QObject::connect(view->header(), &QHeaderView::sectionClicked, view, [view](int column) {
-        const bool ascending = view->property("ascendente").toBool();
-        view->sortItems(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        view->setProperty("ascendente", !ascending);
+        const bool descending = view->property("descendente").toBool();
+        view->sortItems(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        view->setProperty("descendente", !descending);
     });
     return view;
 }

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -113,6 +114,7 @@ private slots:
     void localFolders();
     void localFilterAndSelection();
     void transferModeMarks();
+    void columnClicksAndRightButton();
     void saveLog_data();
     void saveLog();
     void sessionLife();
@@ -676,6 +678,31 @@ void tst_FrmMainFtp::transferModeMarks()
     QCOMPARE(marks(), (QList<bool>{true, false, true}));
     click("mnuHerramientasPasivo");
     QCOMPARE(marks(), (QList<bool>{true, false, false}));
+}
+
+void tst_FrmMainFtp::columnClicksAndRightButton()
+{
+    m_folder->write(QStringLiteral("a.txt"), "1234567");
+    click("mnuLocalActualizar");
+    QHeaderView *header = m_w->ListView1->header();
+    const auto clickColumn = [header](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickColumn(0);
+    QCOMPARE(texts(m_w->ListView1), (QStringList{"a.txt", "corvet.ini", "notes.txt"}));
+    clickColumn(0);
+    QCOMPARE(texts(m_w->ListView1), (QStringList{"notes.txt", "corvet.ini", "a.txt"}));
+    // Sizes sort by their text, as they show.
+    clickColumn(1);
+    QCOMPARE(texts(m_w->ListView1, 1), (QStringList{"5 Bytes", "7 Bytes", "9 Bytes"}));
+
+    for (const auto &[view, menu] : {std::pair{m_w->ListView1, "mnuFtpLocal"}, std::pair{m_w->ListView2, "mnuFtpServidor"}}) {
+        emit view->customContextMenuRequested(QPoint(5, 5));
+        QMenu *popup = m_w->menus().menu(QLatin1String(menu));
+        QTRY_VERIFY(popup->isVisible());
+        popup->close();
+    }
 }
 
 void tst_FrmMainFtp::saveLog_data()
