@@ -9,11 +9,15 @@ list(APPEND VELORA_CORE_SOURCES
     ftp/ftpprofile.cpp
     ftp/ftptransfer.cpp
     ftp/ftpworker.cpp
+    ftp/gestorftp.cpp
     ftp/passwordstore.cpp
     ftp/progreso.cpp
 )
 list(APPEND VELORA_UI_SOURCES
     ftp/frmconnect.cpp
+    ftp/frmmainftp.cpp
+    ftp/frmmainftplocal.cpp
+    ftp/frmmainftpservidor.cpp
     ftp/frmprog.cpp
     ftp/transferencias.cpp
 )

@@ -5,6 +5,7 @@
 #include "documents/frmconfeditor.h"
 #include "files/comandosshell.h"
 #include "files/proyecto.h"
+#include "ftp/frmmainftp.h"
 #include "html/comandoscolor.h"
 #include "html/etiquetas.h"
 #include "html/frmformularios.h"
@@ -72,6 +73,11 @@ void propiedadesArchivo(Contexto &c)
 void buscarArchivos(Contexto &c)
 {
     BuscarArchivos(*c.servicios.archivos, docs(c), c.servicios.ventana);
+}
+
+void abrirFtp(Contexto &c)
+{
+    AbrirGestorFtp(c.servicios.ventana);
 }
 
 void ejecutarLinea(Contexto &)
@@ -239,7 +245,7 @@ constexpr Comando kTabla[] = {
     {1, "mnuArchivo_Nuevo", "&New ...", "Ctrl+N", "NEW", "Create a new file", enDocumentos<Nuevo>},
     separador(),
     {1, "mnuArchivo_Abrir", "&Open", "Ctrl+A", "OPEN", "Open a file", enDocumentos<Abrir>},
-    {1, "mnuArchivo_FTP", "Open &FTP", "Ctrl+Shift+F", "FTP", "Begin FTP", noDisponible},
+    {1, "mnuArchivo_FTP", "Open &FTP", "Ctrl+Shift+F", "FTP", "Begin FTP", abrirFtp},
     separador(),
     {1, "mnuArchivo_Guardar", "&Save", "Ctrl+S", "SAVE", "Save file", enDocumentos<Guardar>},
     {1, "mnuArchivo_GuardarComo", "S&ave File As ...", "Ctrl+Shift+G", "", "Save file to disk ...", enDocumentos<GuardarComo>},

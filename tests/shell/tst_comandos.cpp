@@ -37,8 +37,6 @@ private slots:
     void editorCommandsRunOnTheActiveDocument();
     void documentCommandsRunOnTheActiveDocument();
     void viewCommandsSwitchPanels();
-    void unbuiltCommandsSayNotAvailable_data();
-    void unbuiltCommandsSayNotAvailable();
     void addFunctionWantsADocumentNode();
     void runFunctionWantsTextAndFunctions();
     void windowsOfOtherParts_data();
@@ -307,21 +305,6 @@ void tst_Comandos::viewCommandsSwitchPanels()
     QCOMPARE(w().panelVisible(), frmMain::Panel::ExploradorArchivos);
 }
 
-void tst_Comandos::unbuiltCommandsSayNotAvailable_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::newRow("FTP") << "mnuArchivo_FTP";
-}
-
-void tst_Comandos::unbuiltCommandsSayNotAvailable()
-{
-    QFETCH(QString, key);
-    QCOMPARE(w().statusText(1), QStringLiteral("Ready"));
-    w().menus().Click(numero(qPrintable(key)));
-    QCOMPARE(w().statusText(1), QStringLiteral("Not available yet"));
-    QVERIFY(m_f->answers.asked.isEmpty());
-}
-
 void tst_Comandos::addFunctionWantsADocumentNode()
 {
     QTreeWidget *tree = w().explorador().tvwJs();
@@ -388,6 +371,7 @@ void tst_Comandos::windowsOfOtherParts_data()
     QTest::newRow("error browser") << "mnuValidar_JavaScript" << "frmErrores";
     QTest::newRow("export functions") << "mnuFunciones_Exportar" << "frmExpImp";
     QTest::newRow("templates") << "mnuJS_Decisiones" << "frmPlantillas";
+    QTest::newRow("FTP manager") << "mnuArchivo_FTP" << "frmMainFtp";
 }
 
 void tst_Comandos::windowsOfOtherParts()
