@@ -12,6 +12,9 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kPausa = 3000;
 const QString kExtension = QStringLiteral(".copy");
@@ -58,6 +61,8 @@ public:
 private:
     void correr()
     {
+        // Checksumming and writing a large text must not take the processor from the keys being typed.
+        setpriority(PRIO_PROCESS, id_t(gettid()), 19);
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_cambio.wait(lock, [this] { return m_fin || !m_cola.empty(); });
