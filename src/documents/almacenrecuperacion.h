@@ -19,6 +19,10 @@ struct CopiaHallada {
     LecturaCopia lectura;
 };
 
+// What the user chose for the copies a start found: Recover puts every sound copy back into a tab,
+// Discard removes them all, Later keeps them all for the next start.
+enum class EleccionRecuperacion { Recuperar, Descartar, Despues };
+
 // Keeps a recovery copy of every document with unsaved changes in a per-user folder (mode 0700, files
 // 0600), and removes it once the document is saved or closed, or the program ends normally. Edits only
 // restart a timer; when typing has paused, each changed document's text is taken once and written by a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/recuperaciondocumentos.h"
+#include "documents/almacenrecuperacion.h"
 
 #include <QDialog>
 

@@ -10,10 +10,6 @@ class CodeEditor;
 class Documentos;
 class QWidget;
 
-// What the user chose for the copies a start found: Recover puts every sound copy back into a tab,
-// Discard removes them all, Later keeps them all for the next start.
-enum class EleccionRecuperacion { Recuperar, Descartar, Despues };
-
 // Keeps the recovery copies of the document set up to date, and offers at start the copies that a run
 // which did not end normally left behind.
 class RecuperacionDocumentos : public QObject {

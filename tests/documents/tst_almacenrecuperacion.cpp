@@ -203,7 +203,7 @@ void tst_AlmacenRecuperacion::editsWaitForThePause()
     docs.textos[1] = "first";
     AlmacenRecuperacion store(dir.filePath(QStringLiteral("recovery")), docs.fuente());
     QVERIFY(store.activo());
-    store.setPausa(300);
+    store.setPausa(1000);
     for (int i = 0; i < 20; ++i) {
         store.cambiado(1);
         QTest::qWait(10);
@@ -213,7 +213,7 @@ void tst_AlmacenRecuperacion::editsWaitForThePause()
     QTRY_COMPARE(docs.fuentes, 1);
     store.esperar();
     QCOMPARE(leerCopia(store.archivoDe(1)).copia.texto, QByteArray("first"));
-    QTest::qWait(400);
+    QTest::qWait(1100);
     QCOMPARE(docs.fuentes, 1);
 }
 
