@@ -216,6 +216,12 @@ bool Documentos::CrearDocumento(const QString &text, bool nuevo)
         editor->setModified(false);
         return true;
     }
+    if (m_recuperando) {
+        if (m_arbol && QFileInfo(text).isFile())
+            m_arbol->reescanearDocumento(b);
+        m_disco->recordar(b, text);
+        return true;
+    }
     if (m_arbol)
         m_arbol->reescanearDocumento(b);
     if (!editor->LoadFile(text)) {
@@ -266,6 +272,22 @@ bool Documentos::AbrirArchivo(const QString &path, bool dado)
     emit recentFilesChanged();
     AgregarDocumento(file, false);
     m_lastOpened = file;
+    return true;
+}
+
+bool Documentos::Recuperar(const QString &path, const TextEncoding &encoding, QByteArrayView text)
+{
+    const int b = m_set.firstFree();
+    m_recuperando = !path.isEmpty();
+    const bool added = path.isEmpty() ? AgregarDocumento(QStringLiteral("Sin Titulo"), true)
+                                      : AgregarDocumento(path, false);
+    m_recuperando = false;
+    if (!added)
+        return false;
+    CodeEditor *editor = txtCode(b);
+    editor->setEncoding(encoding);
+    editor->SetTextUnsaved(text);
+    editor->SetCaret(0, 0);
     return true;
 }
 

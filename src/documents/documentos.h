@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/documentset.h"
+#include "support/textcodec.h"
 
 #include <QObject>
 #include <QList>
@@ -44,6 +45,10 @@ public:
     CodeEditor *editorActivo();
     bool AgregarDocumento(const QString &text, bool nuevo);
     bool AbrirArchivo(const QString &path, bool dado);
+    // Puts a text kept from an earlier run back into a new tab: under its file's name and path when it had
+    // a file (Save writes there, whether the file is still there or not), as a new untitled document
+    // otherwise. It counts as changed until saved. False, after the message, when no tab can take it.
+    bool Recuperar(const QString &path, const TextEncoding &encoding, QByteArrayView text);
     // Saves document n (the active one for the Save command; each one by its own index when closing).
     bool GuardarDocumento(int n, bool saveAs);
     bool GuardarArchivo(bool saveAs);
@@ -116,6 +121,7 @@ private:
     CambiosEnDisco *m_disco = nullptr;
     QSet<int> m_callados;            // declined changes: the watcher does not ask again for these
     bool m_revisando = false;
+    bool m_recuperando = false;      // a recovered text takes the place of the file's
     QList<QUrl> m_soltados;          // an editor reports a drop one address at a time
     std::array<CodeEditor *, DocumentSet::kMax> m_editors{};
     QWidget *m_area = nullptr;

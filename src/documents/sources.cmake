@@ -1,5 +1,7 @@
 list(APPEND VELORA_CORE_SOURCES
+    documents/almacenrecuperacion.cpp
     documents/cambiosendisco.cpp
+    documents/copiarecuperacion.cpp
     documents/documentset.cpp
     documents/wordlists.cpp
 )
@@ -11,5 +13,7 @@ list(APPEND VELORA_UI_SOURCES
     documents/editoroptions.cpp
     documents/frmbuscar.cpp
     documents/frmconfeditor.cpp
+    documents/frmrecuperar.cpp
+    documents/recuperaciondocumentos.cpp
     documents/revisiondisco.cpp
 )

@@ -302,6 +302,24 @@ bool CodeEditor::IsModified() const
     return SendScintilla(SCI_GETMODIFY) != 0;
 }
 
+void CodeEditor::SetTextUnsaved(QByteArrayView utf8)
+{
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.data());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setReadOnly(readOnly);
+    // A save point on a step that is then undone and replaced can never be reached again: neither undo nor
+    // redo brings the text back to "unchanged".
+    marcarModificado();
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_UNDO);
+    marcarModificado();
+}
+
 void CodeEditor::marcarModificado()
 {
     // The control keeps no flag to set: the save point is where the text last was unchanged, so an edit

@@ -71,6 +71,9 @@ public:
     // Marks the text changed without changing it (the file it came from is gone, say): one undo step
     // that leaves the text as it is.
     void marcarModificado();
+    // Puts back a text that no file holds (UTF-8 bytes, NULs allowed): it counts as changed until it is
+    // saved, whatever is undone or redone, and the undo history starts from it.
+    void SetTextUnsaved(QByteArrayView utf8);
     int lastErrorNumber() const { return m_errorNumber; }
     QString lastErrorText() const { return m_errorText; }
     TextEncoding encoding() const { return m_encoding; }

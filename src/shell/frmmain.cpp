@@ -3,6 +3,7 @@
 #include "documents/comandosedicion.h"
 #include "documents/documentos.h"
 #include "documents/editoroptions.h"
+#include "documents/recuperaciondocumentos.h"
 #include "editor/codeeditor.h"
 #include "files/exploradorarchivos.h"
 #include "files/favoritos.h"
@@ -81,6 +82,7 @@ void frmMain::crearPaneles()
         m_panels->addWidget(panel);
     }
     m_documentos = new Documentos(m_splitter, this);
+    m_recuperacion = new RecuperacionDocumentos(*m_documentos, AlmacenRecuperacion::carpetaPorDefecto(), this, this);
     m_explorador = new JsExplorer(m_panels->findChild<QWidget *>(QStringLiteral("picFilJs")), *m_documentos, this);
     m_documentos->setArbol(m_explorador);
     QWidget *exp = m_panels->findChild<QWidget *>(QStringLiteral("picExp"));
@@ -453,6 +455,7 @@ void frmMain::PrimeraActivacion()
     frmAcerca about(this);
     about.exec();
     DesdeLineaComando();
+    m_recuperacion->ofrecer();
     QSettings user(QStringLiteral("velora"), QStringLiteral("velora"));
     const QString tips = user.value(QStringLiteral("Opciones/Mostrar sugerencias al iniciar"), QStringLiteral("1")).toString();
     if (IniFile::toNumber(tips) > 0)

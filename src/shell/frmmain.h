@@ -18,6 +18,7 @@ class JsExplorer;
 class LanguageHandler;
 class ObjectModelLoader;
 class QLabel;
+class RecuperacionDocumentos;
 class QSplitter;
 class QStackedWidget;
 class Teclado;
@@ -113,6 +114,7 @@ private:
     bool m_splitterPlaced = false;
     bool m_pantallaCompleta = false;
     Documentos *m_documentos = nullptr;
+    RecuperacionDocumentos *m_recuperacion = nullptr;
     JsExplorer *m_explorador = nullptr;
     ExploradorArchivos *m_archivos = nullptr;
     Servicios m_servicios;

@@ -206,8 +206,8 @@ bool TextFile::writeWindows1252(QSaveFile &out, const char *utf8, qsizetype size
 bool TextFile::fail(const QFileDevice &device, int savedErrno)
 {
     m_errorNumber = savedErrno != 0 ? savedErrno : int(device.error());
-    m_errorText = device.errorString();
-    if (m_errorText.isEmpty() && savedErrno != 0)
-        m_errorText = QString::fromLocal8Bit(strerror(savedErrno));
+    // The system's own words say why ("No space left on device"); a failed write leaves the device only an
+    // "Unknown error".
+    m_errorText = savedErrno != 0 ? QString::fromLocal8Bit(strerror(savedErrno)) : device.errorString();
     return false;
 }

@@ -9,10 +9,16 @@
 
 #include <QDir>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 QStringList g_warnings;
@@ -60,6 +66,8 @@ private slots:
     void captionShortensLongFolders_data();
     void captionShortensLongFolders();
     void unknownTabStopsTheCommand();
+    void fullDiskKeepsTheFileAndTheChanges_data();
+    void fullDiskKeepsTheFileAndTheChanges();
 
 private:
     QString write(const QString &relative, const QByteArray &bytes);
@@ -441,6 +449,45 @@ void tst_Documentos::unknownTabStopsTheCommand()
     QCOMPARE(m_answers->texts(), (QStringList{"Error on procedure (GetIndice). Funcion devuelve 0",
                                               "Error on procedure (GetIndice). Funcion devuelve 0"}));
     QCOMPARE(docs().registro(1).title, QStringLiteral("Sin Titulo 1"));
+}
+
+void tst_Documentos::fullDiskKeepsTheFileAndTheChanges_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::newRow("UTF-8") << QByteArray("var old = 1;\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("var old = 'caf\xE9';\r\n");
+}
+
+void tst_Documentos::fullDiskKeepsTheFileAndTheChanges()
+{
+    QFETCH(QByteArray, original);
+    const QString path = write(QStringLiteral("full.js"), original);
+    QVERIFY(docs().AbrirArchivo(path, true));
+    CodeEditor *editor = docs().txtCode(2);
+    editor->AddText(QString(256 * 1024, QLatin1Char('x')) + QStringLiteral("\r\n"));
+    const QStringList before = QDir(m_work->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    {
+        // The kernel lets no file of this process grow past 64 KiB: writing more fails half-way with a real
+        // error, as on a disk that fills up during the save.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        QVERIFY(!docs().GuardarArchivo(false));
+    }
+
+    QCOMPARE(readAll(path), original);
+    QVERIFY(editor->IsModified());
+    // Nothing was renamed over the file and no temporary file was left beside it.
+    QCOMPARE(QDir(m_work->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QCOMPARE(m_answers->texts(), QStringList{QStringLiteral("SaveFile : %1 %2").arg(EFBIG).arg(QString::fromLocal8Bit(strerror(EFBIG)))});
 }
 
 QTEST_MAIN(tst_Documentos)
