@@ -2,6 +2,7 @@
 
 #include "printing/printstate.h"
 #include "printing/qcformatblock.h"
+#include "printing/textflow.h"
 
 #include <algorithm>
 
@@ -139,6 +140,7 @@ void qcolDocItems::Clear()
     m_items.clear();
     m_lineOf.clear();
     m_lines.clear();
+    m_loaded = Loaded();
     m_index.clear();
     m_lastPosition = 0;
 }
@@ -196,6 +198,8 @@ void qcolDocItems::AddLines(const qcFormatBlock &look, int count, const std::fun
 void qcolDocItems::loadLine(int position, qcFormatBlock &scratch)
 {
     const int line = m_lineOf[position - 1];
+    if (m_loaded.line == line && m_loaded.into == &scratch && m_loaded.width == blockLineWidth(scratch, *m_state))
+        return;
     // Loading is no change to the document: the flag the text setter raises is put back.
     const bool changed = m_state->layoutChanged;
     scratch = m_lines.look(line);
@@ -203,6 +207,7 @@ void qcolDocItems::loadLine(int position, qcFormatBlock &scratch)
     scratch.GetSize(true);
     m_state->layoutChanged = changed;
     m_lines.heights[size_t(line)] = scratch.HeightTwip;
+    m_loaded = {line, &scratch, blockLineWidth(scratch, *m_state)};
 }
 
 // A plain line handed out may be changed through the block it becomes, and it has kept no page of its

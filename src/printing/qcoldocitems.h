@@ -68,7 +68,11 @@ public:
     // The height of the plain line at position in twips, negative while it has not been measured.
     double lineHeight(int position) const { return m_lines.heights[size_t(m_lineOf[position - 1])]; }
     // Fills scratch with the look and text of the plain line at position and measures it, keeping its height.
+    // The line scratch already holds, measured at the same width, is left as it is: a line of several
+    // megabytes split over thousands of pages is read and measured once, not once a page.
     void loadLine(int position, qcFormatBlock &scratch);
+    // Makes the next loadLine read and measure its line whatever scratch holds (fonts or printer changed).
+    void forgetLoaded() { m_loaded = Loaded(); }
 
 private:
     struct Lines {
@@ -95,7 +99,14 @@ private:
     int lowerBound(const QString &key) const;
     void ownBlock(int position) const;
 
+    struct Loaded {
+        int line = -1;
+        const qcFormatBlock *into = nullptr;
+        double width = 0;
+    };
+
     PrintState *m_state;
+    Loaded m_loaded;                               // the plain line loadLine last measured
     mutable QVector<Entry> m_items;                // null for a plain line
     mutable QVector<int> m_lineOf;                 // the plain line at each position, -1 for a block
     Lines m_lines;

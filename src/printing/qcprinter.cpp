@@ -87,6 +87,7 @@ void qcPrinter::paginate()
 {
     qcDocument &doc = *m_document;
     doc.checkpoints.clear();
+    doc.DocumentItems().forgetLoaded();
     m_state.refreshPage();
     doc.preparePage(1, false);
     Checkpoint cp;
@@ -540,6 +541,7 @@ qcPrinter::PrintResult qcPrinter::PrintDoc(int StartPage, int EndPage, int Copie
             m_printerNumber = PrinterNumber;
             m_state.layoutChanged = true;
             m_state.forceMeasure = true;
+            m_document->DocumentItems().forgetLoaded();
             m_document->setPageSize(m_device->paperSize());
             m_state.refreshPage();
         }

@@ -1,8 +1,10 @@
+#include "badinput.h"
 #include "pdftools.h"
 
 #include "printing/listado.h"
 #include "printing/qcprinter.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,8 @@ private slots:
     void printableLine();
     void printedListing_data();
     void printedListing();
+    void badInputPrintsWithinThePage_data();
+    void badInputPrintsWithinThePage();
 };
 
 void tst_Listado::titleLine_data()
@@ -84,6 +88,54 @@ void tst_Listado::printedListing()
     }
     QVERIFY(pdfText(pdf).contains(QLatin1String("Page 1 of 1")));
     QVERIFY(pdfFonts(pdf).contains(QLatin1String("Bold")));
+}
+
+void tst_Listado::badInputPrintsWithinThePage_data()
+{
+    addBadInputRows();
+}
+
+// The print preview and the Print command lay out an editor's lines as plain lines: whatever the lines hold,
+// the pages are found, each page keeps its ink on the paper, and the text comes back. A listing of many pages
+// is printed in parts, its first pages and its last, as a user would print a range.
+void tst_Listado::badInputPrintsWithinThePage()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, landscape);
+    QFETCH(QString, onFirstPage);
+    QFETCH(QString, onLastPage);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    qputenv("VELORA_PDF_FILE", pdf.toLocal8Bit());
+    auto printer = std::make_unique<PdfFilePrinter>();
+    if (landscape)
+        printer->setOrientation(PrintDevice::Landscape);
+    qcPrinter engine(std::move(printer));
+    Listado::build(engine, QStringLiteral("/src/bad.js"), QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)),
+                   int(lines.size()), [&](int i) { return lines[i]; });
+    const int pages = engine.Document().Pages();
+    QVERIFY(pages >= 1);
+
+    QList<QPair<int, int>> ranges{{1, pages}};
+    if (pages > 40)
+        ranges = {{1, 3}, {pages, pages}};
+    auto blanksAside = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (const auto &[first, last] : ranges) {
+        for (int p = first; p <= last; ++p) {
+            const QString fault = pageInkFault(engine, p);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        QCOMPARE(engine.PrintDoc(first, last, 1, true), qcPrinter::PrintResult::Printed);
+        QCOMPARE(pdfPages(pdf), last - first + 1);
+        for (int p = first; p <= last; ++p) {
+            const QString text = pdfText(pdf, p - first + 1);
+            QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages)), qPrintable(text.left(2000)));
+            QVERIFY(text.contains(QLatin1String("bad.js")));
+            const QString &expected = p == 1 ? onFirstPage : p == pages ? onLastPage : QString();
+            QVERIFY2(blanksAside(text).contains(blanksAside(expected)), qPrintable(text.left(2000)));
+        }
+    }
+    qunsetenv("VELORA_PDF_FILE");
 }
 
 QTEST_MAIN(tst_Listado)

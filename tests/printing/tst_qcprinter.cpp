@@ -1,3 +1,4 @@
+#include "badinput.h"
 #include "pdftools.h"
 #include "support/scripteddialogs.h"
 
@@ -405,30 +406,7 @@ void tst_qcPrinter::emptyDocumentHasOnePage()
 
 void tst_qcPrinter::badInputStaysOnThePage_data()
 {
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<bool>("landscape");
-    QTest::newRow("one 10 MB line") << QStringList{QString(10 * 1024 * 1024, QLatin1Char('x'))} << false;
-    QStringList many;
-    many.reserve(200000);
-    for (int i = 0; i < 200000; ++i)
-        many << QStringLiteral("line %1").arg(i);
-    QTest::newRow("200,000 lines") << many << false;
-    QTest::newRow("only tabs") << QStringList{QString(5000, QLatin1Char('\t')), QStringLiteral("\t\t")} << false;
-    QTest::newRow("NUL bytes") << QStringList{QString(300, QChar(0)) + QStringLiteral("after")} << false;
-    QTest::newRow("right to left and combining")
-        << QStringList{QString::fromUtf8("שלום עולם مرحبا بالعالم"),
-                       QString::fromUtf8("e\u0301\u0302\u0303 a") + QString(200, QChar(0x0301))}
-        << false;
-    QTest::newRow("markup lookalikes")
-        << QStringList{QString(100000, QLatin1Char('<')), QStringLiteral("<<<>>> <<b>> <b"),
-                       QStringLiteral("<") + QString(100000, QLatin1Char('a')) + QStringLiteral(">")}
-        << false;
-    QTest::newRow("absurd tag values, landscape")
-        << QStringList{QStringLiteral("<size=1e308>big<size=-5>small"), QStringLiteral("<size=500>") + QString(50, 'W'),
-                       QStringLiteral("<lindent=1e300><rindent=-1e300>x<tab=99999999 align=right>y<force>z"),
-                       QStringLiteral("<align=right>") + QString(3000, QLatin1Char(' ')) + QStringLiteral("end"),
-                       QStringLiteral("<color=99999999999><font=") + QString(5000, 'F') + QStringLiteral(">f")}
-        << true;
+    addBadInputRows();
 }
 
 void tst_qcPrinter::badInputStaysOnThePage()
@@ -446,32 +424,9 @@ void tst_qcPrinter::badInputStaysOnThePage()
     const int pages = doc.Pages();
     QVERIFY(pages >= 1);
 
-    // The page is drawn small in the middle of a white picture: nothing may show around it.
-    const double scale = 0.03;
-    const int pad = 40;
-    const QSize page(qCeil(engine.printer().printableTwips().width() * scale),
-                     qCeil(engine.printer().printableTwips().height() * scale));
     for (int p : {1, pages}) {
-        QImage image(page + QSize(2 * pad, 2 * pad), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.translate(pad, pad);
-            painter.scale(scale, scale);
-            engine.drawPage(painter, p);
-        }
-        const QRect inside(pad, pad, page.width(), page.height());
-        bool drewInside = false;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const bool white = image.pixel(x, y) == qRgb(255, 255, 255);
-                if (inside.contains(x, y))
-                    drewInside |= !white;
-                else if (!white)
-                    QFAIL(qPrintable(QStringLiteral("page %1 drawn outside at %2,%3").arg(p).arg(x).arg(y)));
-            }
-        }
-        QVERIFY(drewInside);
+        const QString fault = pageInkFault(engine, p);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }
 
