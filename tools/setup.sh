@@ -2,7 +2,8 @@
 # Installs the Debian packages Velora needs (when missing), then configures and builds into build/.
 # Shared by run.sh and test.sh so both commands use the same tree: without options only the program and
 # its data are built (what run.sh needs), with --with-tests also every test and benchmark; --fuzz-tools
-# only installs what the fuzzing and sanitizer scripts need.
+# only installs what the fuzzing script needs, --test-packages only what the tests need (the sanitizer
+# script builds its own tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,11 +16,12 @@ qtkeychain-qt6-dev libcurl4-openssl-dev fonts-dejavu-core libxcb1-dev"
 TEST_PACKAGES="python3-pyftpdlib python3-openssl poppler-utils fonts-dejavu-core fonts-liberation dbus gnome-keyring
 libsecret-tools xvfb xauth libxtst-dev hyperfine time libbenchmark-dev chromium curl"
 
-# clang and its sanitizer runtimes: only tools/fuzz.sh and tools/sanitize.sh build with them.
+# clang and its sanitizer runtimes: only tools/fuzz.sh builds with them (tools/sanitize.sh uses gcc's, which
+# g++ brings).
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
 wanted="$BUILD_PACKAGES"
-[ "${1:-}" = "--with-tests" ] && wanted="$wanted $TEST_PACKAGES"
+[ "${1:-}" = "--with-tests" ] || [ "${1:-}" = "--test-packages" ] && wanted="$wanted $TEST_PACKAGES"
 [ "${1:-}" = "--fuzz-tools" ] && wanted="$wanted $FUZZ_PACKAGES"
 # Only whoever regenerates the shipped language data (tools/make_language_data.js) needs Node.js and npm;
 # a Node.js that is already there, from any source, is left alone.
@@ -40,7 +42,7 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 fi
 
-[ "${1:-}" = "--fuzz-tools" ] && exit 0
+[ "${1:-}" = "--fuzz-tools" ] || [ "${1:-}" = "--test-packages" ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${VELORA_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 if [ "${1:-}" = "--with-tests" ]; then
