@@ -2,6 +2,7 @@
 // the server and local commands, the log and the connection's life.
 #include "ftp/frmconnect.h"
 #include "ftp/frmmainftp.h"
+#include "ftp/frmprog.h"
 #include "ftp/ftpworker.h"
 #include "ftp/gestorftp.h"
 #include "ftp/passwordstore.h"
@@ -14,6 +15,7 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -83,6 +86,39 @@ QStringList childNodes(QTreeWidgetItem *node)
     return all;
 }
 
+frmProg *shownTransferWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *prog = qobject_cast<frmProg *>(w); prog && prog->isVisible())
+            return prog;
+    }
+    return nullptr;
+}
+
+// Presses Start in the transfer window once it shows, from inside its modal loop; a window that never
+// finishes is closed so the test does not wait on it.
+void startWhenShown()
+{
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(shownTransferWindow());
+        frmProg *window = shownTransferWindow();
+        QTest::mouseClick(window->Command3, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible() || QTest::currentTestFailed(), 20000);
+        if (window->isVisible())
+            window->done(QDialog::Rejected);
+    });
+}
+
+// Log lines with their time replaced by "T".
+QStringList untimed(const QString &text)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d"));
+    QStringList out;
+    for (QString line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out << line.replace(time, QStringLiteral("T"));
+    return out;
+}
+
 void touch(const QString &path, const QByteArray &bytes = "x")
 {
     QFile f(path);
@@ -102,7 +138,13 @@ private slots:
     void menuItems();
     void notConnected_data();
     void notConnected();
+    void nothingSelected_data();
+    void nothingSelected();
+    void transferThroughTheWindow_data();
+    void transferThroughTheWindow();
     void listsTheLoginFolder();
+    void hostileServerNames_data();
+    void hostileServerNames();
     void selectingFoldersNeverDuplicatesNodes();
     void serverFilter();
     void serverFolders();
@@ -122,6 +164,14 @@ private slots:
 private:
     void connectTo(TestFtpServer &server);
     void click(const char *key) { m_w->menus().Click(m_w->menus().numero(QLatin1String(key))); }
+    // A tool bar key ("DownLoad") or a menu key ("mnuServidorBajar").
+    void command(const QString &key)
+    {
+        if (QAction *button = m_w->boton(key))
+            button->trigger();
+        else
+            click(qPrintable(key));
+    }
     void renameTo(QTreeWidget *view, const QString &from, const QString &to);
     QString log() const { return m_w->txtInfo->toPlainText(); }
     QString home(const QString &name = QString()) const
@@ -288,6 +338,108 @@ void tst_FrmMainFtp::notConnected_data()
     QTest::newRow("rename") << "mnuServidorRenombrar" << "No connected to server";
     QTest::newRow("tool bar update") << "Reload2" << "No connected to server";
     QTest::newRow("list") << "" << "You must connect to server first.";
+    QTest::newRow("download") << "mnuServidorBajar" << "No connected to server";
+    QTest::newRow("tool bar download") << "DownLoad" << "No connected to server";
+    QTest::newRow("upload") << "mnuLocalSubir" << "No conected to any server.";
+    QTest::newRow("tool bar upload") << "Upload" << "No conected to any server.";
+}
+
+void tst_FrmMainFtp::nothingSelected_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("download") << "mnuServidorBajar" << "Must select a file";
+    QTest::newRow("tool bar download") << "DownLoad" << "Must select a file";
+    QTest::newRow("upload") << "mnuLocalSubir" << "You must select to file.";
+    QTest::newRow("tool bar upload") << "Upload" << "You must select to file.";
+}
+
+void tst_FrmMainFtp::nothingSelected()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, message);
+    TestFtpServer server;
+    connectTo(server);
+    m_w->ListView1->clearSelection();
+    m_w->ListView2->clearSelection();
+    m_dialogs->clear();
+    const QString before = log();
+    command(key);
+    QCOMPARE(m_dialogs->texts(), QStringList{message});
+    QCOMPARE(m_dialogs->asked.first().icon, MsgIcon::Critical);
+    QCOMPARE(log(), before);
+    QVERIFY(!shownTransferWindow());
+}
+
+void tst_FrmMainFtp::transferThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("download");
+    QTest::newRow("download") << "mnuServidorBajar" << true;
+    QTest::newRow("tool bar download") << "DownLoad" << true;
+    QTest::newRow("upload") << "mnuLocalSubir" << false;
+    QTest::newRow("tool bar upload") << "Upload" << false;
+}
+
+void tst_FrmMainFtp::transferThroughTheWindow()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, download);
+    const QString local = m_w->carpetaLocal();
+    const QString remote = QStringLiteral("/home/ana/");
+    const QString from = download ? home() : local;
+    const QString to = download ? local : home();
+    // Every byte value a text mode would touch, and a file with none at all.
+    const QByteArray binary = QByteArray("\r\n\0\n\r", 5) + QByteArray(3000, '\xff') + QByteArray("\0end\r", 5);
+    const QList<QPair<QString, QByteArray>> files{
+        {QStringLiteral("a #1 50%.txt"), "hello"}, {QStringLiteral("bin.dat"), binary}, {QStringLiteral("empty.txt"), {}}};
+    for (const auto &[name, bytes] : files)
+        writeFile(from + name, bytes);
+    // A longer file of the same name on the other side is replaced whole.
+    writeFile(to + QStringLiteral("a #1 50%.txt"), "a much longer text than hello");
+    click("mnuLocalActualizar");
+    TestFtpServer server;
+    connectTo(server);
+    QTreeWidget *source = download ? m_w->ListView2 : m_w->ListView1;
+    QTreeWidget *target = download ? m_w->ListView1 : m_w->ListView2;
+    QVERIFY(!row(target, QStringLiteral("bin.dat")));
+    source->clearSelection();
+    for (const auto &file : files)
+        row(source, file.first)->setSelected(true);
+    QStringList order;  // the rows in the list's order, as the transfer takes them
+    for (const QString &name : texts(source))
+        if (name == files.at(0).first || name == files.at(1).first || name == files.at(2).first)
+            order << name;
+    m_dialogs->clear();
+    const int before = untimed(log()).size();
+
+    startWhenShown();
+    command(key);
+    QVERIFY(!shownTransferWindow());
+    QCOMPARE(m_dialogs->texts(), QStringList{"All Ok."});
+    for (const auto &[name, bytes] : files)
+        QCOMPARE(fileBytes(to + name), bytes);
+
+    QStringList expected{download ? QStringLiteral("T > Getting info from files :")
+                                  : QStringLiteral("T > Getting information from files:")};
+    for (int i = 0; i < order.size(); ++i)
+        expected << QString::number(i + 1) + QStringLiteral(".) ") + (download ? remote : QString()) + order.at(i);
+    for (const QString &name : order) {
+        expected << QStringLiteral("T > Begining transfer ...")
+                 << (download ? " > Downloading from : " + remote + name + ", to: " + local + name
+                              : " > Uploading from : " + local + name + ", to: " + remote + name)
+                 << QStringLiteral("T > OK");
+    }
+    const QStringList lines = untimed(log()).mid(before);
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+    // Once the window has closed, the side that received the files lists them: an upload lists the server
+    // folder again, a download only reads the local folder.
+    if (download)
+        QCOMPARE(lines.size(), expected.size());
+    else
+        QCOMPARE(lines.value(expected.size()), QStringLiteral("T > Sending info ..., wait."));
+    for (const auto &file : files)
+        QVERIFY2(row(target, file.first), qPrintable(file.first));
 }
 
 void tst_FrmMainFtp::notConnected()
@@ -296,10 +448,8 @@ void tst_FrmMainFtp::notConnected()
     QFETCH(QString, message);
     if (key.isEmpty())
         m_w->List();
-    else if (QAction *button = m_w->boton(key))
-        button->trigger();
     else
-        click(qPrintable(key));
+        command(key);
     QCOMPARE(m_dialogs->texts(), QStringList{message});
     QCOMPARE(m_dialogs->asked.first().icon, MsgIcon::Information);
     QVERIFY(log().isEmpty());
@@ -351,6 +501,32 @@ void tst_FrmMainFtp::listsTheLoginFolder()
     // Selecting rows sums their bytes, 64 bits wide.
     m_w->ListView2->selectAll();
     QCOMPARE(m_w->estado(2), QStringLiteral("Server: 2 Files selected, 5368709.125 kb"));
+}
+
+void tst_FrmMainFtp::hostileServerNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");  // as the log shows it
+    QTest::newRow("parent path") << QByteArray("../x") << "../x";
+    QTest::newRow("backslash") << QByteArray("a\\b") << "a\\b";
+    QTest::newRow("dot dot") << QByteArray("..") << "..";
+    QTest::newRow("absolute") << QByteArray("/etc/passwd") << "/etc/passwd";
+}
+
+void tst_FrmMainFtp::hostileServerNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QTemporaryDir scratch;
+    const QString canned = scratch.filePath(QStringLiteral("listing"));
+    writeFile(canned, "type=file;size=3;modify=20200101000000; fine.txt\r\n"
+                      "type=file;size=1;modify=20200101000000; " + name + "\r\n");
+    TestFtpServer server;
+    QVERIFY(server.startScripted({"--listing", canned}));
+    connectTo(server);
+    QCOMPARE(names(m_w->ListView2), QStringList{"fine.txt"});
+    QCOMPARE(m_w->TView1->topLevelItem(0)->childCount(), 0);
+    QVERIFY2(untimed(log()).contains(QStringLiteral("T > Name skipped: \"") + shown + QLatin1Char('"')), qPrintable(log()));
 }
 
 void tst_FrmMainFtp::selectingFoldersNeverDuplicatesNodes()

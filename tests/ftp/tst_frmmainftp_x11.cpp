@@ -10,11 +10,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
-XDisplay *servidor = nullptr;
 
 class NoStore : public PasswordStore {
 public:
@@ -85,7 +83,7 @@ void tst_FrmMainFtpX11::keysOfEachList()
     QVERIFY(target);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
-    servidor->sendKey(XDisplay::Window(m_w->winId()), key);
+    testXServer()->sendKey(XDisplay::Window(m_w->winId()), key);
     QTRY_COMPARE(m_answers->texts(), QStringList{message});
     QVERIFY(m_w->isVisible());
 }
@@ -94,25 +92,11 @@ void tst_FrmMainFtpX11::f4Closes()
 {
     m_w->ListView1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), m_w->ListView1);
-    servidor->sendKey(XDisplay::Window(m_w->winId()), kF4);
+    testXServer()->sendKey(XDisplay::Window(m_w->winId()), kF4);
     QTRY_VERIFY(!m_w->isVisible());
     QVERIFY(m_answers->asked.isEmpty());
 }
 
-int main(int argc, char *argv[])
-{
-    XDisplay x;
-    if (!x.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(x.error()));
-        return 1;
-    }
-    servidor = &x;
-    qputenv("DISPLAY", x.name().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    tst_FrmMainFtpX11 test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+X11_TEST_MAIN(tst_FrmMainFtpX11)
 
 #include "tst_frmmainftp_x11.moc"
