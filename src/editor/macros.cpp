@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -102,6 +103,19 @@ void stopListening(MacroState &s)
     if (s.recorder)
         s.recorder->SendScintilla(Sci::SCI_STOPRECORD);
     s.recorder = nullptr;
+}
+
+// A position read from the file may lie anywhere; the control trusts it and overflows on a huge one.
+// Positions are kept inside the text, and -1 ("at the caret") stays what it means.
+unsigned long positionInText(CodeEditor &editor, unsigned message, unsigned long wParam)
+{
+    if (message != Sci::SCI_INSERTTEXT && message != Sci::SCI_GOTOPOS)
+        return wParam;
+    const long position = long(wParam);
+    if (message == Sci::SCI_INSERTTEXT && position == -1)
+        return wParam;
+    const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
+    return (unsigned long)std::clamp(position, 0L, length);
 }
 
 // --- The file -----------------------------------------------------------------------------------------
@@ -241,10 +255,12 @@ void Macros::play(CodeEditor &editor, int slot, const CommandRunner &runCommand)
             runCommand(editor, step.command, step.argument);
         } else if (playable(editor, step.message)) {
             if (carriesText(step.message)) {
-                const unsigned long wParam = lengthInWParam(step.message) ? step.text.size() : step.wParam;
+                const unsigned long wParam = lengthInWParam(step.message)
+                                                 ? step.text.size()
+                                                 : positionInText(editor, step.message, step.wParam);
                 editor.SendScintilla(step.message, wParam, step.text.constData());
             } else {
-                editor.SendScintilla(step.message, step.wParam, 0L);
+                editor.SendScintilla(step.message, positionInText(editor, step.message, step.wParam), 0L);
             }
         }
     }

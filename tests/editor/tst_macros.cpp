@@ -24,6 +24,8 @@ private slots:
     void emptySlotsAndEmptyRecordings();
     void recordingsSurviveARestart();
     void handEditedFileOnlyPlaysWhatARecordingCouldHold();
+    void positionsStayInsideTheText_data();
+    void positionsStayInsideTheText();
 
 private:
     void recordTyping(CodeEditor &editor, const QString &keys);
@@ -183,6 +185,31 @@ void tst_Macros::handEditedFileOnlyPlaysWhatARecordingCouldHold()
     ExecuteCommand(editor, 215);
     QCOMPARE(editor.GetText(), QStringLiteral("xxyz"));
     QCOMPARE(Macros::nextSlot(), 4);
+}
+
+void tst_Macros::positionsStayInsideTheText_data()
+{
+    QTest::addColumn<QByteArray>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("inside") << QByteArray("send 2003 1 x") << "axb|c";
+    QTest::newRow("at the caret") << QByteArray("send 2003 18446744073709551615 x") << "ab|xc";
+    QTest::newRow("past the end") << QByteArray("send 2003 5 x") << "ab|cx";
+    QTest::newRow("the largest position") << QByteArray("send 2003 9223372036854775807 x") << "ab|cx";
+    QTest::newRow("below the start") << QByteArray("send 2003 18446744073709551614 x") << "xab|c";
+    QTest::newRow("go far past the end") << QByteArray("send 2025 9223372036854775807") << "abc|";
+}
+
+// Macro files are edited by hand or come from elsewhere: a position in one never reaches the control
+// outside the text.
+void tst_Macros::positionsStayInsideTheText()
+{
+    QFETCH(QByteArray, steps);
+    QFETCH(QString, result);
+    m_folder->write(QStringLiteral("macros.txt"), "next=2\n[1]\n" + steps + '\n');
+    CodeEditor editor(1);
+    setMarked(editor, QStringLiteral("ab|c"));
+    Macros::play(editor, 1, [](CodeEditor &, int, bool) {});
+    QCOMPARE(marked(editor), result);
 }
 
 QTEST_MAIN(tst_Macros)
